@@ -1,0 +1,193 @@
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "platform/errors.h"
+
+namespace plat {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void NotAnInteger(const std::string& text) {
+  throw ConvertError("'" + text + "' är inte ett giltigt heltal");
+}
+
+[[noreturn]] void NotADecimal(const std::string& text) {
+  throw ConvertError("'" + text + "' är inte ett giltigt decimaltal");
+}
+
+// 2^63 is exact in long double, so both limits of int64 compare without rounding.
+constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+
+std::int64_t ToInt64(Extended whole) {
+  if (!std::isfinite(whole) || whole < -kTwoTo63 || whole >= kTwoTo63) {
+    throw FloatError();
+  }
+  return static_cast<std::int64_t>(whole);
+}
+
+// The decimal exponent of the first significant digit of a mantissa "digits.digits" scaled
+// by 10^exponent; tells an underflow (negative) from an overflow.
+long DecimalMagnitude(std::string_view mantissa, long exponent) {
+  const auto point = mantissa.find('.');
+  const std::size_t whole_digits = point == std::string_view::npos ? mantissa.size() : point;
+  for (std::size_t i = 0; i < mantissa.size(); ++i) {
+    if (mantissa[i] >= '1' && mantissa[i] <= '9') {
+      const long position = i < whole_digits ? static_cast<long>(whole_digits - i - 1)
+                                             : -static_cast<long>(i - whole_digits);
+      return position + exponent;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::int32_t StrToInt(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) NotAnInteger(text);
+  std::int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) NotAnInteger(text);
+    magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude > 2147483648LL) NotAnInteger(text);
+  }
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value > std::numeric_limits<std::int32_t>::max()) NotAnInteger(text);
+  return static_cast<std::int32_t>(value);
+}
+
+Extended StrToFloat(const std::string& text, char separator) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && text[begin] == ' ') ++begin;
+  while (end > begin && text[end - 1] == ' ') --end;
+
+  // Rebuilt with a point so that the parse below never depends on the C locale.
+  std::string plain;
+  std::size_t i = begin;
+  bool negative = false;
+  if (i < end && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::size_t digits = 0;
+  for (; i < end && IsDigit(text[i]); ++i, ++digits) plain += text[i];
+  if (i < end && text[i] == separator) {
+    plain += '.';
+    for (++i; i < end && IsDigit(text[i]); ++i, ++digits) plain += text[i];
+  }
+  if (digits == 0) NotADecimal(text);
+  const std::size_t mantissa_length = plain.size();
+
+  // Saturated far beyond the 80-bit range, so a huge exponent still over- or underflows.
+  constexpr long kExponentCap = 100000;
+  long exponent = 0;
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool exponent_negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+      exponent_negative = text[i] == '-';
+      ++i;
+    }
+    const std::size_t first = i;
+    for (; i < end && IsDigit(text[i]); ++i) {
+      exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentCap);
+    }
+    if (i == first) NotADecimal(text);
+    if (exponent_negative) exponent = -exponent;
+    plain += 'e';
+    plain += std::to_string(exponent);
+  }
+  if (i != end) NotADecimal(text);
+
+  Extended value = 0;
+  const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    if (DecimalMagnitude(std::string_view(plain).substr(0, mantissa_length), exponent) >= 0) {
+      NotADecimal(text);
+    }
+    value = 0;
+  } else if (ec != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(value)) {
+    NotADecimal(text);
+  }
+  return negative ? -value : value;
+}
+
+std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+
+std::string FloatToStr(Extended value, char separator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+
+  constexpr int kPrecision = 15;
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, kPrecision - 1);
+  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const auto e = scientific.find('e');
+  std::string digits;
+  for (char c : scientific.substr(0, e)) {
+    if (c != '.') digits += c;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  int exponent = 0;
+  const auto exponent_text = scientific.substr(e + 1);
+  std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                  exponent_text.data() + exponent_text.size(), exponent);
+
+  std::string out = value < 0 ? "-" : "";
+  if (exponent >= kPrecision || exponent < -5) {
+    out += digits.front();
+    if (digits.size() > 1) {
+      out += separator;
+      out += digits.substr(1);
+    }
+    out += 'E';
+    out += std::to_string(exponent);
+  } else if (exponent >= 0) {
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+      out += digits + std::string(whole - digits.size(), '0');
+    } else {
+      out += digits.substr(0, whole);
+      out += separator;
+      out += digits.substr(whole);
+    }
+  } else {
+    out += '0';
+    out += separator;
+    out += std::string(static_cast<std::size_t>(-exponent - 1), '0');
+    out += digits;
+  }
+  return out;
+}
+
+std::int64_t Round(Extended value) { return ToInt64(std::nearbyint(value)); }
+
+std::int64_t Trunc(Extended value) { return ToInt64(std::trunc(value)); }
+
+Extended Checked(Extended value) {
+  if (!std::isfinite(value)) throw FloatError();
+  return value;
+}
+
+Extended Divide(Extended a, Extended b) {
+  if (b == 0) throw FloatError();
+  return Checked(a / b);
+}
+
+}  // namespace plat

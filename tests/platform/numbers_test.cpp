@@ -1,0 +1,183 @@
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace plat {
+namespace {
+
+TEST(StrToInt, AcceptsIntegerTexts) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {
+      {"0", 0},           {"20", 20},          {"-14", -14},
+      {"+7", 7},          {"  42", 42},        {"007", 7},
+      {"-0", 0},          {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"00000000000000000000012", 12},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+  }
+}
+
+TEST(StrToInt, RefusesOtherTexts) {
+  for (const char* text : {"", " ", "+", "-", "20,0", "20.0", "1e3", "12 ", "1 2", "- 1", "abc",
+                           "$1A", "0x1A", "2147483648", "-2147483649", "99999999999999999999",
+                           "--1", "\t5"}) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << "converted '" << text << "'";
+    } catch (const ConvertError& e) {
+      EXPECT_EQ(e.what(), "'" + std::string(text) + "' är inte ett giltigt heltal");
+    }
+  }
+}
+
+TEST(StrToFloat, AcceptsOnlyTheGivenSeparator) {
+  const struct {
+    const char* text;
+    char separator;
+    Extended value;
+  } cases[] = {
+      {"0,10", ',', 0.10L},  {"0.10", '.', 0.10L},   {"-14", ',', -14.0L},
+      {" 2,5 ", ',', 2.5L},  {"+3,25", ',', 3.25L},  {",5", ',', 0.5L},
+      {"5,", ',', 5.0L},     {"1,5E3", ',', 1500.0L}, {"1.5e-3", '.', 0.0015L},
+      {"2E+2", '.', 200.0L}, {"-0,0", ',', 0.0L},    {"1e-6000", '.', 0.0L},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrToFloat(c.text, c.separator), c.value) << c.text;
+  }
+}
+
+TEST(StrToFloat, ConvertsTheTextExactlyToExtended) {
+  EXPECT_EQ(StrToFloat("0,1", ','), 0.1L);
+  EXPECT_NE(StrToFloat("0,1", ','), static_cast<Extended>(0.1));
+}
+
+TEST(StrToFloat, RefusesOtherTexts) {
+  const struct {
+    const char* text;
+    char separator;
+  } cases[] = {
+      {"0.10", ','},  {"0,10", '.'},  {"", ','},      {" ", ','},        {",", ','},
+      {"1.234,5", ','}, {"1,234,5", ','}, {"1,2.3", ','}, {"1E", ','},  {"1E+", ','},
+      {"E5", ','},    {"abc", ','},   {"1 000", ','}, {"inf", '.'},     {"nan", '.'},
+      {"0x1p3", '.'}, {"1e5000", '.'}, {"--1", ','},  {"2,5 kW", ','},
+  };
+  for (const auto& c : cases) {
+    try {
+      StrToFloat(c.text, c.separator);
+      ADD_FAILURE() << "converted '" << c.text << "'";
+    } catch (const ConvertError& e) {
+      EXPECT_EQ(e.what(), "'" + std::string(c.text) + "' är inte ett giltigt decimaltal");
+    }
+  }
+}
+
+TEST(StrToFloat, LocaleProbe) {
+  // The start-up probe converts "2,2": it succeeds only where the comma is the separator.
+  EXPECT_NO_THROW(StrToFloat("2,2", ','));
+  EXPECT_THROW(StrToFloat("2,2", '.'), ConvertError);
+}
+
+TEST(IntToStr, PlainDigits) {
+  EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(IntToStr(-14), "-14");
+  EXPECT_EQ(IntToStr(1234567), "1234567");
+}
+
+TEST(FloatToStr, GeneralFormat) {
+  const struct {
+    Extended value;
+    char separator;
+    const char* text;
+  } cases[] = {
+      {0.0L, ',', "0"},
+      {-0.0L, ',', "0"},
+      {1.0L, ',', "1"},
+      {0.1L, ',', "0,1"},
+      {0.1L, '.', "0.1"},
+      {-2.5L, ',', "-2,5"},
+      {1234.5L, ',', "1234,5"},
+      {100.0L, ',', "100"},
+      {static_cast<Extended>(0.1f), ',', "0,100000001490116"},
+      {1.0L / 3.0L, ',', "0,333333333333333"},
+      {2.0L / 3.0L, ',', "0,666666666666667"},
+      {123456789012345.0L, ',', "123456789012345"},
+      {1234567890123456.0L, ',', "1,23456789012346E15"},
+      {1e20L, ',', "1E20"},
+      {0.00001L, ',', "0,00001"},
+      {0.000001L, ',', "1E-6"},
+      {0.0000015L, '.', "1.5E-6"},
+      {999999999999999.9L, ',', "1E15"},
+      {1523.4567L, ',', "1523,4567"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FloatToStr(c.value, c.separator), c.text);
+  }
+}
+
+TEST(FloatToStr, RoundTripsThroughStrToFloat) {
+  for (Extended v : {0.25L, 1523.4567L, -87.125L, 1e-3L, 65535.0L}) {
+    EXPECT_EQ(StrToFloat(FloatToStr(v, ','), ','), v);
+  }
+}
+
+TEST(Round, HalfGoesToTheEvenNeighbour) {
+  const struct {
+    Extended value;
+    std::int64_t rounded;
+  } cases[] = {
+      {2.5L, 2},   {3.5L, 4},   {-2.5L, -2}, {2.51L, 3},  {0.5L, 0},    {1.5L, 2},
+      {-0.5L, 0},  {-1.5L, -2}, {2.49L, 2},  {-2.51L, -3}, {0.0L, 0},   {1e15L, 1000000000000000},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Round(c.value), c.rounded) << static_cast<double>(c.value);
+  }
+}
+
+TEST(Trunc, CutsTowardZero) {
+  EXPECT_EQ(Trunc(1.2L), 1);
+  EXPECT_EQ(Trunc(1.99L), 1);
+  EXPECT_EQ(Trunc(-1.99L), -1);
+  EXPECT_EQ(Trunc(StrToFloat("1,20", ',')), 1);
+  EXPECT_EQ(Trunc(StrToFloat("1.20", '.')), 1);
+}
+
+TEST(Round, OutOfRangeOrNotFiniteRaises) {
+  constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
+  for (Extended v : {kInf, -kInf, std::numeric_limits<Extended>::quiet_NaN(), 1e19L, -1e19L}) {
+    EXPECT_THROW(Round(v), FloatError);
+    EXPECT_THROW(Trunc(v), FloatError);
+  }
+  EXPECT_EQ(Round(-9223372036854775808.0L), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST(Checked, PassesFiniteValuesOnly) {
+  EXPECT_EQ(Checked(1.5L), 1.5L);
+  EXPECT_THROW(Checked(std::numeric_limits<Extended>::infinity()), FloatError);
+  EXPECT_THROW(Checked(std::numeric_limits<Extended>::quiet_NaN()), FloatError);
+}
+
+TEST(Divide, RaisesOnZeroDivisorAndOverflow) {
+  EXPECT_EQ(Divide(7.0L, 2.0L), 3.5L);
+  EXPECT_THROW(Divide(1.0L, 0.0L), FloatError);
+  EXPECT_THROW(Divide(0.0L, 0.0L), FloatError);
+  EXPECT_THROW(Divide(0.0L, -0.0L), FloatError);
+  EXPECT_THROW(Divide(std::numeric_limits<Extended>::max(), 0.5L), FloatError);
+  try {
+    Divide(1.0L, 0.0L);
+  } catch (const FloatError& e) {
+    EXPECT_STREQ(e.what(), "Ogiltig flyttalsberäkning");
+  }
+}
+
+}  // namespace
+}  // namespace plat
