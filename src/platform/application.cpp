@@ -1,0 +1,85 @@
+#include "platform/application.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/form.h"
+
+namespace plat {
+
+Application::Application(Backend& backend) : backend_(backend) {}
+
+void Application::AddForm(Form& form) { forms_.push_back(&form); }
+
+void Application::RemoveForm(Form& form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+  if (active_ == &form) active_ = nullptr;
+  if (pendingDrag_ && pendingDrag_->OwnerForm() == &form) pendingDrag_ = nullptr;
+}
+
+void Application::Activate(Form* form) {
+  if (form == active_) return;
+  active_ = form;
+  if (form && form->OnActivate) form->OnActivate();
+}
+
+bool Application::Dispatch(const std::function<void()>& body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  } catch (...) {
+    ShowError("Okänt fel");
+  }
+  return false;
+}
+
+void Application::ShowError(const std::string& message) {
+  SetCursor(CursorShape::Default);
+  MessageDlg(message, MsgIcon::Error, MsgButtons::Ok);
+}
+
+template <class F>
+auto Application::WithReactivation(F modal) {
+  Form* main = MainForm();
+  const bool mainWasActive = main && active_ == main;
+  auto result = modal();
+  if (mainWasActive) {
+    // The box took the activation; the main window gets it back with its handler.
+    active_ = nullptr;
+    Activate(main);
+  }
+  return result;
+}
+
+Answer Application::MessageDlg(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+  return WithReactivation([&] { return backend_.ShowMessage(text, icon, buttons); });
+}
+
+bool Application::ExecuteFileDialog(FileDialog& dialog) {
+  return WithReactivation([&] { return backend_.ExecuteFileDialog(dialog); });
+}
+
+bool Application::ExecutePrinterSetup() {
+  return WithReactivation([&] { return backend_.ExecutePrinterSetup(); });
+}
+
+void Application::SetCursor(CursorShape shape) {
+  if (cursor_ == shape) return;
+  cursor_ = shape;
+  backend_.SetCursor(shape);
+}
+
+void Application::SetPendingDrag(Control* source, bool immediate) {
+  pendingDrag_ = source;
+  pendingImmediate_ = immediate;
+}
+
+void Application::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  backend_.Quit();
+}
+
+}  // namespace plat

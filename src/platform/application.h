@@ -1,0 +1,71 @@
+// The program-wide object of the layer: the forms, the active one, the dispatcher that turns
+// an escaping error into the error message box, message boxes with the activation rule,
+// the cursor and the pending drag.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace plat {
+
+class Control;
+class Form;
+
+class Application {
+ public:
+  explicit Application(Backend& backend);
+
+  Backend& GetBackend() const { return backend_; }
+  const Locale& GetLocale() const { return backend_.GetLocale(); }
+
+  void AddForm(Form& form);
+  void RemoveForm(Form& form);
+  const std::vector<Form*>& Forms() const { return forms_; }
+  // The first form added is the main form.
+  Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+  Form* ActiveForm() const { return active_; }
+  // Makes `form` the active window; its OnActivate runs when it was not active.
+  void Activate(Form* form);
+
+  // Runs `body` as one handler; an escaping error is shown and false returned.
+  bool Dispatch(const std::function<void()>& body);
+  void ShowError(const std::string& message);
+
+  // A message box titled "Kalorvik". When the main window was active, its OnActivate runs
+  // again once the box is closed.
+  Answer MessageDlg(const std::string& text, MsgIcon icon, MsgButtons buttons);
+  void ShowMessage(const std::string& text) { MessageDlg(text, MsgIcon::None, MsgButtons::Ok); }
+  void Beep() { backend_.Beep(); }
+  bool ExecuteFileDialog(FileDialog& dialog);
+  bool ExecutePrinterSetup();
+
+  void SetCursor(CursorShape shape);
+  CursorShape Cursor() const { return cursor_; }
+
+  // Drag sources announce themselves; the renderer starts the drag.
+  void SetPendingDrag(Control* source, bool immediate);
+  Control* PendingDrag() const { return pendingDrag_; }
+  bool PendingDragImmediate() const { return pendingImmediate_; }
+  void ClearPendingDrag() { pendingDrag_ = nullptr; }
+
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+ private:
+  // Runs `modal` and restores the main window's activation afterwards.
+  template <class F>
+  auto WithReactivation(F modal);
+
+  Backend& backend_;
+  std::vector<Form*> forms_;
+  Form* active_ = nullptr;
+  CursorShape cursor_ = CursorShape::Default;
+  Control* pendingDrag_ = nullptr;
+  bool pendingImmediate_ = false;
+  bool terminated_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,189 @@
+#include "platform/string_grid.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace plat {
+
+StringGrid::StringGrid(Container* parent, std::string name, int colCount, int rowCount, int fixedRows)
+    : Control(parent, std::move(name)),
+      colCount_(colCount),
+      rowCount_(rowCount),
+      fixedRows_(fixedRows),
+      cells_(static_cast<size_t>(rowCount), std::vector<std::string>(static_cast<size_t>(colCount))),
+      colWidths_(static_cast<size_t>(colCount), -1),
+      row_(std::min(fixedRows, std::max(rowCount - 1, 0))),
+      topRow_(row_),
+      selection_{0, row_, 0, row_} {}
+
+bool StringGrid::GridFocused() const { return Focused() && !editorOpen_; }
+
+void StringGrid::SetColCount(int n) {
+  n = std::max(n, 1);
+  if (n == colCount_) return;
+  colCount_ = n;
+  for (auto& r : cells_) r.resize(static_cast<size_t>(n));
+  colWidths_.resize(static_cast<size_t>(n), -1);
+  col_ = std::min(col_, n - 1);
+  Notify(Change::ColCount);
+}
+
+void StringGrid::SetRowCount(int n) {
+  n = std::max(n, fixedRows_ + 1);
+  if (n == rowCount_) return;
+  rowCount_ = n;
+  cells_.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(colCount_)));
+  if (row_ >= n) {
+    row_ = n - 1;
+    editorOpen_ = false;
+  }
+  selection_ = {col_, row_, col_, row_};
+  topRow_ = std::clamp(topRow_, fixedRows_, n - 1);
+  Notify(Change::RowCount);
+}
+
+std::string StringGrid::Cell(int col, int row) const {
+  if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return {};
+  return cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+void StringGrid::SetCell(int col, int row, const std::string& text) {
+  if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return;
+  auto& cell = cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+  if (cell == text) return;
+  cell = text;
+  Notify(Change::Cell, col, row);
+  if (editorOpen_ && col == col_ && row == row_) Notify(Change::EditorText, col, row);
+}
+
+bool StringGrid::SetCurrent(int col, int row) {
+  if (col < 0 || col >= colCount_ || row < fixedRows_ || row >= rowCount_) return false;
+  if (col == col_ && row == row_) return true;
+  bool allow = true;
+  if (OnSelectCell) OnSelectCell(col, row, allow);
+  if (!allow) return false;
+  return MoveTo(col, row);
+}
+
+bool StringGrid::MoveTo(int col, int row) {
+  editorOpen_ = false;
+  col_ = col;
+  row_ = row;
+  selection_ = {col, row, col, row};
+  const int visible = VisibleRowCount();
+  if (row_ < topRow_) topRow_ = row_;
+  else if (visible > 0 && row_ >= topRow_ + visible) topRow_ = row_ - visible + 1;
+  Notify(Change::CurrentCell, col, row);
+  return true;
+}
+
+void StringGrid::SetTopRow(int row) {
+  const int visible = std::max(VisibleRowCount(), 1);
+  const int last = std::max(fixedRows_, rowCount_ - visible);
+  row = std::clamp(row, fixedRows_, last);
+  if (row == topRow_) return;
+  topRow_ = row;
+  Notify(Change::TopRow);
+}
+
+int StringGrid::VisibleRowCount() const {
+  if (clientHeight <= 0) return 0;
+  const int line = defaultRowHeight + gridLineWidth;
+  const int free = clientHeight - fixedRows_ * line;
+  return std::max(free / line, 0);
+}
+
+int StringGrid::ColWidth(int col) const {
+  if (col < 0 || col >= colCount_) return 0;
+  const int w = colWidths_[static_cast<size_t>(col)];
+  return w < 0 ? defaultColWidth : w;
+}
+
+void StringGrid::SetColWidth(int col, int width) {
+  if (col < 0 || col >= colCount_) return;
+  colWidths_[static_cast<size_t>(col)] = std::max(width, 0);
+  Notify(Change::ColWidth, col);
+}
+
+void StringGrid::MouseToCell(int x, int y, int& col, int& row) const {
+  col = -1;
+  row = -1;
+  if (x < 0 || y < 0) return;
+  int left = 0;
+  for (int c = 0; c < colCount_; ++c) {
+    const int right = left + ColWidth(c) + gridLineWidth;
+    if (x < right && ColWidth(c) > 0) {
+      col = c;
+      break;
+    }
+    left = right;
+  }
+  const int line = defaultRowHeight + gridLineWidth;
+  const int fixedHeight = fixedRows_ * line;
+  int r = y < fixedHeight ? y / line : topRow_ + (y - fixedHeight) / line;
+  if (r < rowCount_) row = r;
+  if (col < 0 || row < 0) col = row = -1;
+}
+
+int StringGrid::TextWidth(const std::string& text) const {
+  Application* app = App();
+  return app ? app->GetBackend().TextWidth(text) : static_cast<int>(text.size()) * 6;
+}
+
+void StringGrid::SetEditorMode(bool open) {
+  if (open && !options.editing) return;
+  if (editorOpen_ == open) return;
+  editorOpen_ = open;
+  Notify(Change::EditorText, col_, row_);
+}
+
+CellPaint StringGrid::Paint(int col, int row) const {
+  CellPaint paint;
+  if (!OnDrawCell) return paint;
+  CellDrawState state;
+  state.fixed = row < fixedRows_;
+  state.selected = col >= selection_.left && col <= selection_.right && row >= selection_.top &&
+                   row <= selection_.bottom;
+  state.focused = state.selected && col == col_ && row == row_;
+  try {
+    OnDrawCell(col, row, state, paint);
+  } catch (...) {
+    return CellPaint{};
+  }
+  return paint;
+}
+
+bool StringGrid::UserSelectCell(int col, int row) {
+  bool moved = false;
+  const bool ok = Dispatch([&] { moved = SetCurrent(col, row); });
+  if (!ok || !moved) Notify(Change::CurrentCell, col_, row_);  // put the renderer back
+  return ok && moved;
+}
+
+void StringGrid::UserOpenEditor() {
+  if (row_ >= fixedRows_) SetEditorMode(true);
+}
+
+void StringGrid::UserCloseEditor() { SetEditorMode(false); }
+
+void StringGrid::UserEditText(const std::string& text) {
+  if (!options.editing || row_ < fixedRows_) return;
+  editorOpen_ = true;
+  auto& cell = cells_[static_cast<size_t>(row_)][static_cast<size_t>(col_)];
+  cell = text;
+  Notify(Change::Cell, col_, row_);
+  const int col = col_;
+  const int row = row_;
+  Dispatch([&] {
+    if (OnSetEditText) OnSetEditText(col, row, text);
+  });
+}
+
+void StringGrid::UserSetColWidth(int col, int width) {
+  if (col < 0 || col >= colCount_) return;
+  colWidths_[static_cast<size_t>(col)] = std::max(width, 0);
+}
+
+}  // namespace plat
