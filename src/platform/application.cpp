@@ -14,6 +14,7 @@ void Application::AddForm(Form& form) { forms_.push_back(&form); }
 void Application::RemoveForm(Form& form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
   if (active_ == &form) active_ = nullptr;
+  if (mainForm_ == &form) mainForm_ = nullptr;
   if (pendingDrag_ && pendingDrag_->OwnerForm() == &form) pendingDrag_ = nullptr;
 }
 

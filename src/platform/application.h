@@ -24,8 +24,9 @@ class Application {
   void AddForm(Form& form);
   void RemoveForm(Form& form);
   const std::vector<Form*>& Forms() const { return forms_; }
-  // The first form added is the main form.
-  Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+  // The main form closes the program; unless set, the first form added.
+  Form* MainForm() const { return mainForm_ ? mainForm_ : (forms_.empty() ? nullptr : forms_.front()); }
+  void SetMainForm(Form* form) { mainForm_ = form; }
   Form* ActiveForm() const { return active_; }
   // Makes `form` the active window; its OnActivate runs when it was not active.
   void Activate(Form* form);
@@ -62,6 +63,7 @@ class Application {
   Backend& backend_;
   std::vector<Form*> forms_;
   Form* active_ = nullptr;
+  Form* mainForm_ = nullptr;
   CursorShape cursor_ = CursorShape::Default;
   Control* pendingDrag_ = nullptr;
   bool pendingImmediate_ = false;
