@@ -1,0 +1,46 @@
+#include "project/anvandar_post.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/record_fields.h"
+
+namespace project {
+
+namespace {
+
+constexpr std::size_t kAnvandarNamn = 0;
+constexpr std::size_t kAnvandarNamnCapacity = 20;
+constexpr std::size_t kBibliotek = 21;
+constexpr std::size_t kBibliotekCapacity = 255;
+
+static_assert(kBibliotek + kBibliotekCapacity + 1 == AnvandarPost::kSize);
+
+}  // namespace
+
+AnvandarPost::AnvandarPost() = default;
+
+AnvandarPost::AnvandarPost(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kSize) {
+    throw std::invalid_argument("AnvandarPost from " + std::to_string(bytes.size()) + " bytes");
+  }
+  std::copy(bytes.begin(), bytes.end(), bytes_.begin());
+}
+
+std::string AnvandarPost::AnvandarNamn() const {
+  return plat::ReadText(bytes_, kAnvandarNamn, kAnvandarNamnCapacity);
+}
+
+void AnvandarPost::SetAnvandarNamn(std::string_view text) {
+  plat::WriteText(bytes_, kAnvandarNamn, kAnvandarNamnCapacity, text);
+}
+
+std::string AnvandarPost::Bibliotek() const {
+  return plat::ReadText(bytes_, kBibliotek, kBibliotekCapacity);
+}
+
+void AnvandarPost::SetBibliotek(std::string_view text) {
+  plat::WriteText(bytes_, kBibliotek, kBibliotekCapacity, text);
+}
+
+}  // namespace project

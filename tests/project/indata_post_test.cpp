@@ -1,0 +1,329 @@
+#include "project/indata_post.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace project {
+namespace {
+
+using Getter = std::string (IndataPost::*)() const;
+using Setter = void (IndataPost::*)(std::string_view);
+using SlotGetter = std::string (IndataPost::*)(int) const;
+using SlotSetter = void (IndataPost::*)(int, std::string_view);
+using IntGetter = std::int32_t (IndataPost::*)() const;
+using IntSetter = void (IndataPost::*)(std::int32_t);
+
+struct TextField {
+  const char* name;
+  std::size_t offset;
+  std::size_t capacity;
+  Getter get;
+  Setter set;
+};
+
+struct TextArrayField {
+  const char* name;
+  std::size_t offset;
+  std::size_t capacity;
+  int slots;
+  SlotGetter get;
+  SlotSetter set;
+};
+
+struct IntField {
+  const char* name;
+  std::size_t offset;
+  IntGetter get;
+  IntSetter set;
+};
+
+// The record layout as the file format fixes it, independent of the implementation.
+const TextField kTexts[] = {
+    {"Version", 0, 5, &IndataPost::Version, &IndataPost::SetVersion},
+    {"InfiltrationFoD", 6, 5, &IndataPost::InfiltrationFoD, &IndataPost::SetInfiltrationFoD},
+    {"TextStorlek", 12, 5, &IndataPost::TextStorlek, &IndataPost::SetTextStorlek},
+    {"Radavst", 18, 5, &IndataPost::Radavst, &IndataPost::SetRadavst},
+    {"Signatur", 24, 30, &IndataPost::Signatur, &IndataPost::SetSignatur},
+    {"Anl1", 55, 60, &IndataPost::Anl1, &IndataPost::SetAnl1},
+    {"Anl2", 116, 60, &IndataPost::Anl2, &IndataPost::SetAnl2},
+    {"Datum", 177, 15, &IndataPost::Datum, &IndataPost::SetDatum},
+    {"RevDatum", 193, 15, &IndataPost::RevDatum, &IndataPost::SetRevDatum},
+    {"Rumsnamn", 209, 15, &IndataPost::Rumsnamn, &IndataPost::SetRumsnamn},
+    {"Flow", 225, 7, &IndataPost::Flow, &IndataPost::SetFlow},
+    {"TilluftsTempRum", 233, 7, &IndataPost::TilluftsTempRum, &IndataPost::SetTilluftsTempRum},
+    {"TilluftsEffekt", 241, 7, &IndataPost::TilluftsEffekt, &IndataPost::SetTilluftsEffekt},
+    {"InfiltrationsFlow", 249, 7, &IndataPost::InfiltrationsFlow,
+     &IndataPost::SetInfiltrationsFlow},
+    {"InfiltrationEffekt", 257, 7, &IndataPost::InfiltrationEffekt,
+     &IndataPost::SetInfiltrationEffekt},
+    {"Transmission", 265, 7, &IndataPost::Transmission, &IndataPost::SetTransmission},
+    {"RumsHojd", 273, 7, &IndataPost::RumsHojd, &IndataPost::SetRumsHojd},
+    {"RumsBredd", 281, 7, &IndataPost::RumsBredd, &IndataPost::SetRumsBredd},
+    {"RumsLangd", 289, 7, &IndataPost::RumsLangd, &IndataPost::SetRumsLangd},
+    {"UteTemp", 297, 7, &IndataPost::UteTemp, &IndataPost::SetUteTemp},
+    {"Infiltration", 2945, 7, &IndataPost::Infiltration, &IndataPost::SetInfiltration},
+    {"TilluftsTempAllm", 2953, 7, &IndataPost::TilluftsTempAllm, &IndataPost::SetTilluftsTempAllm},
+    {"InfiltrationTyp", 2961, 7, &IndataPost::InfiltrationTyp, &IndataPost::SetInfiltrationTyp},
+    {"TilloppTemp", 2969, 5, &IndataPost::TilloppTemp, &IndataPost::SetTilloppTemp},
+    {"ReturTemp", 2975, 5, &IndataPost::ReturTemp, &IndataPost::SetReturTemp},
+    {"RumsTemp", 2981, 5, &IndataPost::RumsTemp, &IndataPost::SetRumsTemp},
+};
+
+const TextArrayField kTextArrays[] = {
+    {"Huvudyta", 305, 15, 30, &IndataPost::Huvudyta, &IndataPost::SetHuvudyta},
+    {"Delyta", 785, 15, 30, &IndataPost::Delyta, &IndataPost::SetDelyta},
+    {"UVarde", 1265, 7, 30, &IndataPost::UVarde, &IndataPost::SetUVarde},
+    {"Bredd", 1505, 7, 30, &IndataPost::Bredd, &IndataPost::SetBredd},
+    {"Hojd", 1745, 7, 30, &IndataPost::Hojd, &IndataPost::SetHojd},
+    {"TempInne", 1985, 7, 30, &IndataPost::TempInne, &IndataPost::SetTempInne},
+    {"TempUte", 2225, 7, 30, &IndataPost::TempUte, &IndataPost::SetTempUte},
+    {"Paslag", 2465, 7, 30, &IndataPost::Paslag, &IndataPost::SetPaslag},
+    {"Antal", 2705, 7, 30, &IndataPost::Antal, &IndataPost::SetAntal},
+    {"RadiatorBeteckning", 2987, 30, 20, &IndataPost::RadiatorBeteckning,
+     &IndataPost::SetRadiatorBeteckning},
+    {"RadiatorHojd", 3607, 5, 20, &IndataPost::RadiatorHojd, &IndataPost::SetRadiatorHojd},
+    {"RadiatorBredd", 3727, 5, 20, &IndataPost::RadiatorBredd, &IndataPost::SetRadiatorBredd},
+    {"RadiatorEffekt", 3847, 5, 20, &IndataPost::RadiatorEffekt, &IndataPost::SetRadiatorEffekt},
+    {"RadiatorMaxEffekt", 3967, 5, 20, &IndataPost::RadiatorMaxEffekt,
+     &IndataPost::SetRadiatorMaxEffekt},
+    {"RadiatorNFaktor", 4087, 5, 20, &IndataPost::RadiatorNFaktor,
+     &IndataPost::SetRadiatorNFaktor},
+    {"RadiatorVattenvolym", 4207, 5, 20, &IndataPost::RadiatorVattenvolym,
+     &IndataPost::SetRadiatorVattenvolym},
+    {"RadiatorReserv", 4327, 15, 20, &IndataPost::RadiatorReserv,
+     &IndataPost::SetRadiatorReserv},
+    {"RadiatorMaterial", 4647, 15, 20, &IndataPost::RadiatorMaterial,
+     &IndataPost::SetRadiatorMaterial},
+};
+
+const IntField kInts[] = {
+    {"MaxUnderDim", 5127, &IndataPost::MaxUnderDim, &IndataPost::SetMaxUnderDim},
+    {"YearMedelTemp", 5131, &IndataPost::YearMedelTemp, &IndataPost::SetYearMedelTemp},
+    {"HeatTo", 5135, &IndataPost::HeatTo, &IndataPost::SetHeatTo},
+    {"AntalLikaRum", 5142, &IndataPost::AntalLikaRum, &IndataPost::SetAntalLikaRum},
+    {"TotalYta", 5146, &IndataPost::TotalYta, &IndataPost::SetTotalYta},
+    {"LopmeterKarm", 5150, &IndataPost::LopmeterKarm, &IndataPost::SetLopmeterKarm},
+};
+
+constexpr std::size_t kRadiatorMaxEffektExakt = 4967;
+constexpr std::size_t kReserv = 5047;
+constexpr std::size_t kUteluftdon = 5139;
+constexpr std::size_t kReservFlagga1 = 5140;
+constexpr std::size_t kReservFlagga2 = 5141;
+
+// Distinct printable characters, so a misplaced byte shows.
+std::string Pattern(std::size_t length, char first) {
+  std::string text;
+  for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(first + i % 26);
+  return text;
+}
+
+std::vector<std::size_t> ChangedBytes(const IndataPost& before, const IndataPost& after) {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < IndataPost::kSize; ++i) {
+    if (before.Bytes()[i] != after.Bytes()[i]) changed.push_back(i);
+  }
+  return changed;
+}
+
+std::vector<std::size_t> Range(std::size_t from, std::size_t count) {
+  std::vector<std::size_t> range(count);
+  for (std::size_t i = 0; i < count; ++i) range[i] = from + i;
+  return range;
+}
+
+// Expects the text field at `offset` to hold `text` with only its own bytes set.
+void ExpectStoredAlone(const IndataPost& post, std::size_t offset, const std::string& text) {
+  const IndataPost zero;
+  EXPECT_EQ(ChangedBytes(zero, post), Range(offset, text.size() + 1));
+  EXPECT_EQ(post.Bytes()[offset], text.size());
+  EXPECT_TRUE(std::equal(text.begin(), text.end(), post.Bytes().begin() + offset + 1));
+}
+
+TEST(IndataPost, LayoutTableCoversEveryByteOnce) {
+  std::vector<int> uses(IndataPost::kSize, 0);
+  auto cover = [&](std::size_t offset, std::size_t size) {
+    for (std::size_t i = offset; i < offset + size; ++i) ++uses.at(i);
+  };
+  for (const auto& f : kTexts) cover(f.offset, f.capacity + 1);
+  for (const auto& f : kTextArrays) cover(f.offset, (f.capacity + 1) * f.slots);
+  for (const auto& f : kInts) cover(f.offset, 4);
+  cover(kRadiatorMaxEffektExakt, 4 * 20);
+  cover(kReserv, 80);
+  cover(kUteluftdon, 1);
+  cover(kReservFlagga1, 1);
+  cover(kReservFlagga2, 1);
+  EXPECT_EQ(std::count(uses.begin(), uses.end(), 1), static_cast<long>(IndataPost::kSize));
+  EXPECT_EQ(IndataPost::kSize, 5154u);
+}
+
+TEST(IndataPost, NewRecordIsAllZero) {
+  const IndataPost post;
+  EXPECT_TRUE(std::all_of(post.Bytes().begin(), post.Bytes().end(), [](auto b) { return b == 0; }));
+  EXPECT_EQ(post.Version(), "");
+  EXPECT_EQ(post.Huvudyta(1), "");
+  EXPECT_EQ(post.MaxUnderDim(), 0);
+  EXPECT_FALSE(post.Uteluftdon());
+  EXPECT_EQ(post.RadiatorMaxEffektExakt(20), 0.0f);
+}
+
+TEST(IndataPost, TextFieldsLieAtTheirOffsets) {
+  for (const auto& f : kTexts) {
+    SCOPED_TRACE(f.name);
+    IndataPost post;
+    const std::string text = Pattern(f.capacity, 'a');
+    (post.*f.set)(text);
+    ExpectStoredAlone(post, f.offset, text);
+    EXPECT_EQ((post.*f.get)(), text);
+
+    IndataPost raw;
+    raw.Bytes()[f.offset] = 2;
+    raw.Bytes()[f.offset + 1] = 0xC5;  // Å
+    raw.Bytes()[f.offset + 2] = 'x';
+    EXPECT_EQ((raw.*f.get)(), "Åx");
+  }
+}
+
+TEST(IndataPost, TextArraySlotsLieAtTheirOffsets) {
+  for (const auto& f : kTextArrays) {
+    for (int k : {1, 2, f.slots / 2, f.slots}) {
+      SCOPED_TRACE(std::string(f.name) + "[" + std::to_string(k) + "]");
+      const std::size_t offset = f.offset + (f.capacity + 1) * static_cast<std::size_t>(k - 1);
+      IndataPost post;
+      const std::string text = Pattern(f.capacity, 'A');
+      (post.*f.set)(k, text);
+      ExpectStoredAlone(post, offset, text);
+      EXPECT_EQ((post.*f.get)(k), text);
+
+      IndataPost raw;
+      raw.Bytes()[offset] = 1;
+      raw.Bytes()[offset + 1] = 0xF6;  // ö
+      EXPECT_EQ((raw.*f.get)(k), "ö");
+    }
+    IndataPost post;
+    EXPECT_THROW((post.*f.get)(0), std::out_of_range) << f.name;
+    EXPECT_THROW((post.*f.get)(f.slots + 1), std::out_of_range) << f.name;
+    EXPECT_THROW((post.*f.set)(0, "x"), std::out_of_range) << f.name;
+    EXPECT_THROW((post.*f.set)(f.slots + 1, "x"), std::out_of_range) << f.name;
+    EXPECT_EQ(ChangedBytes(IndataPost(), post), std::vector<std::size_t>{}) << f.name;
+  }
+}
+
+TEST(IndataPost, IntegerFieldsAreLittleEndianAtTheirOffsets) {
+  for (const auto& f : kInts) {
+    SCOPED_TRACE(f.name);
+    IndataPost post;
+    (post.*f.set)(-123456789);  // 0xF8A432EB
+    EXPECT_EQ(ChangedBytes(IndataPost(), post), Range(f.offset, 4));
+    EXPECT_EQ(post.Bytes()[f.offset], 0xEB);
+    EXPECT_EQ(post.Bytes()[f.offset + 1], 0x32);
+    EXPECT_EQ(post.Bytes()[f.offset + 2], 0xA4);
+    EXPECT_EQ(post.Bytes()[f.offset + 3], 0xF8);
+    EXPECT_EQ((post.*f.get)(), -123456789);
+
+    IndataPost raw;
+    raw.Bytes()[f.offset] = 0x0A;
+    raw.Bytes()[f.offset + 1] = 0x01;
+    EXPECT_EQ((raw.*f.get)(), 266);
+  }
+}
+
+TEST(IndataPost, RadiatorMaxEffektExaktIsAFloatArray) {
+  for (int k : {1, 7, 20}) {
+    SCOPED_TRACE(k);
+    const std::size_t offset = kRadiatorMaxEffektExakt + 4 * static_cast<std::size_t>(k - 1);
+    IndataPost post;
+    post.SetRadiatorMaxEffektExakt(k, 1.5f);  // 0x3FC00000
+    EXPECT_EQ(ChangedBytes(IndataPost(), post), Range(offset + 2, 2));
+    EXPECT_EQ(post.Bytes()[offset + 2], 0xC0);
+    EXPECT_EQ(post.Bytes()[offset + 3], 0x3F);
+    EXPECT_EQ(post.RadiatorMaxEffektExakt(k), 1.5f);
+  }
+  IndataPost post;
+  EXPECT_THROW(post.RadiatorMaxEffektExakt(0), std::out_of_range);
+  EXPECT_THROW(post.SetRadiatorMaxEffektExakt(21, 1.0f), std::out_of_range);
+}
+
+TEST(IndataPost, FlagAndReservedBytes) {
+  IndataPost post;
+  post.SetUteluftdon(true);
+  EXPECT_EQ(ChangedBytes(IndataPost(), post), Range(kUteluftdon, 1));
+  EXPECT_EQ(post.Bytes()[kUteluftdon], 1);
+  post.Bytes()[kUteluftdon] = 2;
+  EXPECT_TRUE(post.Uteluftdon());
+  post.Bytes()[kUteluftdon] = 0xFF;
+  EXPECT_TRUE(post.Uteluftdon());
+  post.SetUteluftdon(false);
+  EXPECT_EQ(post.Bytes()[kUteluftdon], 0);
+
+  post.SetReservFlagga1(7);
+  post.SetReservFlagga2(9);
+  EXPECT_EQ(post.Bytes()[kReservFlagga1], 7);
+  EXPECT_EQ(post.Bytes()[kReservFlagga2], 9);
+  EXPECT_EQ(post.ReservFlagga1(), 7);
+  EXPECT_EQ(post.ReservFlagga2(), 9);
+
+  post.Reserv()[0] = 0xAB;
+  post.Reserv()[79] = 0xCD;
+  EXPECT_EQ(post.Bytes()[kReserv], 0xAB);
+  EXPECT_EQ(post.Bytes()[kReserv + 79], 0xCD);
+  EXPECT_EQ(std::as_const(post).Reserv().size(), 80u);
+}
+
+TEST(IndataPost, InfoSharesTheBytesOfAnl1) {
+  IndataPost post;
+  post.SetInfo("Rummet har golvvärme");
+  EXPECT_EQ(post.Anl1(), "Rummet har golvvärme");
+  post.SetAnl1("Kv. Björken");
+  EXPECT_EQ(post.Info(), "Kv. Björken");
+}
+
+TEST(IndataPost, LongTextsAreCutToTheirCapacity) {
+  IndataPost post;
+  post.SetHuvudyta(4, "Yttervägg 365 mm, puts");  // 22 characters
+  EXPECT_EQ(post.Huvudyta(4), "Yttervägg 365 m");
+  post.SetAnl1(std::string(70, 'x'));
+  EXPECT_EQ(post.Anl1(), std::string(60, 'x'));
+  post.SetVersion("1,20001");
+  EXPECT_EQ(post.Version(), "1,200");
+}
+
+TEST(IndataPost, LengthByteAboveCapacityIsClamped) {
+  IndataPost post;
+  post.SetRumsnamn(std::string(15, 'r'));
+  post.SetFlow("12");
+  post.Bytes()[209] = 0xFF;  // Rumsnamn claims 255 characters
+  EXPECT_EQ(post.Rumsnamn(), std::string(15, 'r'));
+  EXPECT_EQ(post.Flow(), "12");
+}
+
+TEST(IndataPost, RewriteLeavesEveryOtherByteAsStored) {
+  std::vector<std::uint8_t> stored(IndataPost::kSize);
+  for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  IndataPost post(stored);
+  post.SetFlow("45");
+  post.SetRadiatorEffekt(3, "1200");
+  post.SetAntalLikaRum(2);
+
+  std::vector<std::size_t> expected = Range(225, 3);  // Flow: length and two characters
+  const auto radiator = Range(3847 + 6 * 2, 5);
+  expected.insert(expected.end(), radiator.begin(), radiator.end());
+  const auto antal = Range(5142, 4);
+  expected.insert(expected.end(), antal.begin(), antal.end());
+  EXPECT_EQ(ChangedBytes(IndataPost(stored), post), expected);
+}
+
+TEST(IndataPost, WrongBufferSizeIsRefused) {
+  std::vector<std::uint8_t> bytes(IndataPost::kSize - 1);
+  EXPECT_THROW(IndataPost{bytes}, std::invalid_argument);
+  bytes.resize(IndataPost::kSize + 1);
+  EXPECT_THROW(IndataPost{bytes}, std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace project
