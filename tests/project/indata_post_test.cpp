@@ -8,113 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "project/indata_layout.h"
+
 namespace project {
 namespace {
 
-using Getter = std::string (IndataPost::*)() const;
-using Setter = void (IndataPost::*)(std::string_view);
-using SlotGetter = std::string (IndataPost::*)(int) const;
-using SlotSetter = void (IndataPost::*)(int, std::string_view);
-using IntGetter = std::int32_t (IndataPost::*)() const;
-using IntSetter = void (IndataPost::*)(std::int32_t);
-
-struct TextField {
-  const char* name;
-  std::size_t offset;
-  std::size_t capacity;
-  Getter get;
-  Setter set;
-};
-
-struct TextArrayField {
-  const char* name;
-  std::size_t offset;
-  std::size_t capacity;
-  int slots;
-  SlotGetter get;
-  SlotSetter set;
-};
-
-struct IntField {
-  const char* name;
-  std::size_t offset;
-  IntGetter get;
-  IntSetter set;
-};
-
-// The record layout as the file format fixes it, independent of the implementation.
-const TextField kTexts[] = {
-    {"Version", 0, 5, &IndataPost::Version, &IndataPost::SetVersion},
-    {"InfiltrationFoD", 6, 5, &IndataPost::InfiltrationFoD, &IndataPost::SetInfiltrationFoD},
-    {"TextStorlek", 12, 5, &IndataPost::TextStorlek, &IndataPost::SetTextStorlek},
-    {"Radavst", 18, 5, &IndataPost::Radavst, &IndataPost::SetRadavst},
-    {"Signatur", 24, 30, &IndataPost::Signatur, &IndataPost::SetSignatur},
-    {"Anl1", 55, 60, &IndataPost::Anl1, &IndataPost::SetAnl1},
-    {"Anl2", 116, 60, &IndataPost::Anl2, &IndataPost::SetAnl2},
-    {"Datum", 177, 15, &IndataPost::Datum, &IndataPost::SetDatum},
-    {"RevDatum", 193, 15, &IndataPost::RevDatum, &IndataPost::SetRevDatum},
-    {"Rumsnamn", 209, 15, &IndataPost::Rumsnamn, &IndataPost::SetRumsnamn},
-    {"Flow", 225, 7, &IndataPost::Flow, &IndataPost::SetFlow},
-    {"TilluftsTempRum", 233, 7, &IndataPost::TilluftsTempRum, &IndataPost::SetTilluftsTempRum},
-    {"TilluftsEffekt", 241, 7, &IndataPost::TilluftsEffekt, &IndataPost::SetTilluftsEffekt},
-    {"InfiltrationsFlow", 249, 7, &IndataPost::InfiltrationsFlow,
-     &IndataPost::SetInfiltrationsFlow},
-    {"InfiltrationEffekt", 257, 7, &IndataPost::InfiltrationEffekt,
-     &IndataPost::SetInfiltrationEffekt},
-    {"Transmission", 265, 7, &IndataPost::Transmission, &IndataPost::SetTransmission},
-    {"RumsHojd", 273, 7, &IndataPost::RumsHojd, &IndataPost::SetRumsHojd},
-    {"RumsBredd", 281, 7, &IndataPost::RumsBredd, &IndataPost::SetRumsBredd},
-    {"RumsLangd", 289, 7, &IndataPost::RumsLangd, &IndataPost::SetRumsLangd},
-    {"UteTemp", 297, 7, &IndataPost::UteTemp, &IndataPost::SetUteTemp},
-    {"Infiltration", 2945, 7, &IndataPost::Infiltration, &IndataPost::SetInfiltration},
-    {"TilluftsTempAllm", 2953, 7, &IndataPost::TilluftsTempAllm, &IndataPost::SetTilluftsTempAllm},
-    {"InfiltrationTyp", 2961, 7, &IndataPost::InfiltrationTyp, &IndataPost::SetInfiltrationTyp},
-    {"TilloppTemp", 2969, 5, &IndataPost::TilloppTemp, &IndataPost::SetTilloppTemp},
-    {"ReturTemp", 2975, 5, &IndataPost::ReturTemp, &IndataPost::SetReturTemp},
-    {"RumsTemp", 2981, 5, &IndataPost::RumsTemp, &IndataPost::SetRumsTemp},
-};
-
-const TextArrayField kTextArrays[] = {
-    {"Huvudyta", 305, 15, 30, &IndataPost::Huvudyta, &IndataPost::SetHuvudyta},
-    {"Delyta", 785, 15, 30, &IndataPost::Delyta, &IndataPost::SetDelyta},
-    {"UVarde", 1265, 7, 30, &IndataPost::UVarde, &IndataPost::SetUVarde},
-    {"Bredd", 1505, 7, 30, &IndataPost::Bredd, &IndataPost::SetBredd},
-    {"Hojd", 1745, 7, 30, &IndataPost::Hojd, &IndataPost::SetHojd},
-    {"TempInne", 1985, 7, 30, &IndataPost::TempInne, &IndataPost::SetTempInne},
-    {"TempUte", 2225, 7, 30, &IndataPost::TempUte, &IndataPost::SetTempUte},
-    {"Paslag", 2465, 7, 30, &IndataPost::Paslag, &IndataPost::SetPaslag},
-    {"Antal", 2705, 7, 30, &IndataPost::Antal, &IndataPost::SetAntal},
-    {"RadiatorBeteckning", 2987, 30, 20, &IndataPost::RadiatorBeteckning,
-     &IndataPost::SetRadiatorBeteckning},
-    {"RadiatorHojd", 3607, 5, 20, &IndataPost::RadiatorHojd, &IndataPost::SetRadiatorHojd},
-    {"RadiatorBredd", 3727, 5, 20, &IndataPost::RadiatorBredd, &IndataPost::SetRadiatorBredd},
-    {"RadiatorEffekt", 3847, 5, 20, &IndataPost::RadiatorEffekt, &IndataPost::SetRadiatorEffekt},
-    {"RadiatorMaxEffekt", 3967, 5, 20, &IndataPost::RadiatorMaxEffekt,
-     &IndataPost::SetRadiatorMaxEffekt},
-    {"RadiatorNFaktor", 4087, 5, 20, &IndataPost::RadiatorNFaktor,
-     &IndataPost::SetRadiatorNFaktor},
-    {"RadiatorVattenvolym", 4207, 5, 20, &IndataPost::RadiatorVattenvolym,
-     &IndataPost::SetRadiatorVattenvolym},
-    {"RadiatorReserv", 4327, 15, 20, &IndataPost::RadiatorReserv,
-     &IndataPost::SetRadiatorReserv},
-    {"RadiatorMaterial", 4647, 15, 20, &IndataPost::RadiatorMaterial,
-     &IndataPost::SetRadiatorMaterial},
-};
-
-const IntField kInts[] = {
-    {"MaxUnderDim", 5127, &IndataPost::MaxUnderDim, &IndataPost::SetMaxUnderDim},
-    {"YearMedelTemp", 5131, &IndataPost::YearMedelTemp, &IndataPost::SetYearMedelTemp},
-    {"HeatTo", 5135, &IndataPost::HeatTo, &IndataPost::SetHeatTo},
-    {"AntalLikaRum", 5142, &IndataPost::AntalLikaRum, &IndataPost::SetAntalLikaRum},
-    {"TotalYta", 5146, &IndataPost::TotalYta, &IndataPost::SetTotalYta},
-    {"LopmeterKarm", 5150, &IndataPost::LopmeterKarm, &IndataPost::SetLopmeterKarm},
-};
-
-constexpr std::size_t kRadiatorMaxEffektExakt = 4967;
-constexpr std::size_t kReserv = 5047;
-constexpr std::size_t kUteluftdon = 5139;
-constexpr std::size_t kReservFlagga1 = 5140;
-constexpr std::size_t kReservFlagga2 = 5141;
+using namespace indata_layout;
 
 // Distinct printable characters, so a misplaced byte shows.
 std::string Pattern(std::size_t length, char first) {
