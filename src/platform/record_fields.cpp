@@ -30,7 +30,9 @@ std::uint32_t ReadUint32(std::span<const std::uint8_t> record, std::size_t offse
 
 void WriteUint32(std::span<std::uint8_t> record, std::size_t offset, std::uint32_t value) {
   CheckField(record.size(), offset, 4);
-  for (std::size_t i = 0; i < 4; ++i) record[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i) {
+    record[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  }
 }
 
 }  // namespace
