@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kSize = 10;
 
-std::vector<std::uint8_t> Record(std::uint8_t fill) { return std::vector<std::uint8_t>(kSize, fill); }
+std::vector<std::uint8_t> Record(std::uint8_t fill) {
+  return std::vector<std::uint8_t>(kSize, fill);
+}
 
 std::size_t OpenDescriptors() {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"),
