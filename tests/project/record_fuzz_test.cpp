@@ -16,7 +16,7 @@
 #include "project/indata_layout.h"
 #include "project/indata_post.h"
 #include "project/record_io.h"
-#include "project/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace project {
 namespace {

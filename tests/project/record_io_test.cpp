@@ -8,7 +8,7 @@
 #include "platform/errors.h"
 #include "project/anvandar_post.h"
 #include "project/indata_post.h"
-#include "project/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace project {
 namespace {
