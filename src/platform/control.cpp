@@ -12,6 +12,7 @@ Control::Control(Container* parent, std::string name) : parent_(parent), name_(s
 }
 
 Control::~Control() {
+  if (observer_) observer_->ModelDestroyed(*this);
   if (parent_) parent_->Release(this);
 }
 

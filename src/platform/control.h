@@ -36,6 +36,8 @@ class ControlObserver {
  public:
   virtual ~ControlObserver() = default;
   virtual void ModelChanged(Control& control, const ChangeInfo& change) = 0;
+  // The control is going away; a renderer drops its reference.
+  virtual void ModelDestroyed(Control&) {}
 };
 
 enum class MouseButton { Left, Right, Middle };
