@@ -25,7 +25,11 @@ void Edit::SetReadOnly(bool on) {
 
 void Edit::UserSetText(const std::string& text) {
   if (readOnly_) return;
-  const std::string cut = maxLength_ > 0 ? Utf8Left(text, maxLength_) : text;
+  std::string cut = text;
+  // A text set from code may be longer than the limit: the user may shorten it but not add to it.
+  const int length = Utf8Length(text);
+  if (maxLength_ > 0 && length > maxLength_ && length > Utf8Length(text_))
+    cut = Utf8Length(text_) >= maxLength_ ? text_ : Utf8Left(text, maxLength_);
   Dispatch([&] { SetText(cut); });
   if (cut != text) Notify(Change::Text);
 }
