@@ -30,10 +30,13 @@ void ComboBox::AddItem(const std::string& item) {
   Notify(Change::Items);
 }
 
+// Emptying the list empties the edit line too, as the native combo box does.
 void ComboBox::ClearItems() {
   items_.clear();
   index_ = -1;
+  text_.clear();
   Notify(Change::Items);
+  Notify(Change::Text);
 }
 
 void ComboBox::SetItemIndex(int index) {
@@ -60,8 +63,10 @@ void ComboBox::DropDown() { Notify(Change::DropDown); }
 
 void ComboBox::UserSetText(const std::string& text) {
   const std::string cut = maxLength_ > 0 ? Utf8Left(text, maxLength_) : text;
-  if (cut == text_) return;
+  const bool changed = cut != text_;
   text_ = cut;
+  if (cut != text) Notify(Change::Text);  // the view holds more than the limit allows
+  if (!changed) return;
   index_ = -1;
   Dispatch([this] { Fire(OnChange); });
 }

@@ -24,13 +24,17 @@ class ComboBox : public Control {
   std::string Item(int i) const;
   // Sorted lists keep their items in case-insensitive order.
   void AddItem(const std::string& item);
+  // Empties the edit line too.
   void ClearItems();
   int ItemIndex() const { return index_; }
   void SetItemIndex(int index);
   bool Sorted() const { return sorted_; }
   void SetSorted(bool on);
   int MaxLength() const { return maxLength_; }
-  void SetMaxLength(int n) { maxLength_ = n; }
+  void SetMaxLength(int n) {
+    maxLength_ = n;
+    Notify(Change::MaxLength);
+  }
   ComboStyle Style() const { return style_; }
   void SetStyle(ComboStyle style);
   bool autoComplete = false;
