@@ -30,8 +30,9 @@ struct ProjektTillstand {
   bool DataChanges = false;
   // The infiltration method as loaded or last applied to all rooms (0, 1, 2).
   int BefInfiltrationTyp = 1;
-  // The version read from the last record 0 that was read.
-  std::int16_t FilVersion = 0;
+  // The version read from the last record 0 that was read, whole: a version that only
+  // its low 16 bits would make 1 is still another version.
+  std::int32_t FilVersion = 0;
   // The locale's decimal separator is the point.
   bool DecimalPunkt = false;
   // The room temperature the shown room's radiator outputs are rated for.

@@ -7,4 +7,5 @@ void TForm1::ConnectHandlers() {
   ExitSpeedButton.OnClick = [this] { ExitSpeedButtonClick(); };
   Exit1.OnClick = [this] { ExitSpeedButtonClick(); };
   Om1.OnClick = [this] { Om1Click(); };
+  ConnectOppnaProjektHandlers();
 }

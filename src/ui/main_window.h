@@ -49,6 +49,29 @@ class TForm1 : public plat::Form {
   // Closing saves the page shown when its input changed.
   void SparaVidAvslut();
 
+  // Opening and creating a project; the general data of record 0.
+  void OpenButtonClick();
+  void ResetDialog();
+  void NollStaellAllmData();
+  void HamtaAllmIndata();
+  // The major version that a project file must carry: "1" of "1,20".
+  int ProgramVersion() const;
+  std::string IndataFilNamn() const { return Projekt.ProjektFilNamn + ".kdi"; }
+  void ConnectOppnaProjektHandlers();
+  // The steps of an opening.
+  void NyttProjekt();
+  void BefintligtProjekt();
+  void VersionNekad();
+  void ProjektOppet();
+  void IngetProjekt();
+  void AktiveraProjektKontroller(bool on);
+  // Operations of other areas that opening a project calls.
+  void NollStaellIndata();
+  bool SparaTest();
+  void PageControl1Change();
+  void VisaFel();
+  void UserInfoUpDate();
+
   // Refills the radiator list's choice of catalogue files.
   void VisaMaterial();
 

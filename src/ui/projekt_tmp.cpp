@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
-void TForm1::FilValKontroll() {}
-void TForm1::SparaAllmIndata() {}
 void TForm1::SparaTransData() {}
+void TForm1::NollStaellIndata() {}
+bool TForm1::SparaTest() { return true; }
+void TForm1::PageControl1Change() {}
