@@ -8,4 +8,6 @@ void TForm1::ConnectHandlers() {
   Exit1.OnClick = [this] { ExitSpeedButtonClick(); };
   Om1.OnClick = [this] { Om1Click(); };
   ConnectOppnaProjektHandlers();
+  ConnectRumsEffektHandlers();
+  ConnectInfiltrationMetodHandlers();
 }

@@ -75,6 +75,27 @@ class TForm1 : public plat::Form {
   // Refills the radiator list's choice of catalogue files.
   void VisaMaterial();
 
+  // The heat loss of the room shown, and the infiltration method with its pass over all rooms.
+  // The transmission sum over surface rows `start` to `Slut`; empty when a number does not convert.
+  std::string Kalkylera(int start, int Slut);
+  void TransmissionClick();
+  void EffektDelYta(int Row);
+  void KalkyleraTilluft();
+  void TilluftsEffektClick();
+  void RumsDataGroupBoxExit();
+  void InfiltrationEffektClick();
+  void TotalEffektClick();
+  void InfiltrationRadioGroupClick();
+  void InfiltrationRadioGroupEnter();
+  void InfiltrationRadioGroupExit();
+  void InfiltrationTypChange();
+  std::string InfiltrationEffektChange(const std::string& Flow, const std::string& TempInne,
+                                       const std::string& TempUte);
+  void ConnectRumsEffektHandlers();
+  void ConnectInfiltrationMetodHandlers();
+  // Compares the radiators' output with the room total.
+  void SummaRadiatorEffektClick();
+
   // ---- Menu ----
   plat::MainMenu MainMenu1{this, "MainMenu1"};
   plat::MenuItem File1{&MainMenu1, "File1", "&Filer"};

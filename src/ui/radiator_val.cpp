@@ -2,3 +2,4 @@
 #include "ui/main_window.h"
 
 void TForm1::VisaMaterial() {}
+void TForm1::SummaRadiatorEffektClick() {}

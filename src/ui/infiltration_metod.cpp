@@ -1,0 +1,196 @@
+// The infiltration method of the project: what the window shows for each method, the question
+// when the user leaves the method group after changing it, and the pass that recomputes the
+// stored infiltration of every room under the new method.
+#include <optional>
+#include <vector>
+
+#include "calc/infiltration.h"
+#include "calc/single.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "project/indata_post.h"
+#include "project/record_io.h"
+#include "ui/main_window.h"
+
+using namespace plat;
+
+namespace {
+
+// What the pass writes into one room record.
+struct NyInfiltration {
+  std::string flow;
+  std::string effekt;
+  std::optional<std::int32_t> lopmeterKarm;  // method 2 only
+};
+
+void Markera(Edit& edit, bool giltig) { edit.SetColor(giltig ? colors::kWindow : colors::kRed); }
+
+}  // namespace
+
+void TForm1::InfiltrationRadioGroupClick() {
+  switch (InfiltrationRadioGroup.ItemIndex()) {
+    case 0:
+      InfiltrationRadioGroup.SetHint("Beräknar ingen infiltration\rrummets mått behöver ej vara angivna");
+      Infiltration.SetColor(colors::kWindow);
+      InfiltrationFoD.SetColor(colors::kWindow);
+      break;
+    case 1:
+      InfiltrationFoD.SetColor(colors::kWindow);
+      GroupBox28.SetCaption("Omsättningar");
+      Label7.SetCaption("Höjd");
+      Label7.SetHint("Rumshöjd");
+      RumsHojd.SetEnabled(true);
+      InfiltrationRadioGroup.SetHint(
+          "Beräknar infiltration på omsättning i rum\rmed rummets längd x bredd x höjd angivna");
+      Markera(Infiltration, !Infiltration.Text().empty());
+      break;
+    case 2:
+      Infiltration.SetColor(colors::kWindow);
+      GroupBox28.SetCaption("l/s per löpmeter");
+      Label7.SetCaption("Löpm");
+      Label7.SetHint("Löpmeter karm runt fönster och dörrar");
+      RumsHojd.SetEnabled(false);
+      InfiltrationRadioGroup.SetHint(
+          "Beräknar infiltration på fönster och dörrar\ri fasad med flöde per löpmeter karm\r"
+          "rummets mått behöver ej vara angivna");
+      Markera(InfiltrationFoD, !InfiltrationFoD.Text().empty());
+      break;
+    default:
+      break;
+  }
+  RumsLangd.SetEnabled(true);
+  RumsBredd.SetEnabled(true);
+  for (Edit* e : {&RumsLangd, &RumsBredd, &RumsHojd}) e->SetColor(colors::kWindow);
+  Projekt.DataChanges = true;
+}
+
+// Entering the method group changes nothing; the question comes when it is left.
+void TForm1::InfiltrationRadioGroupEnter() {}
+
+void TForm1::InfiltrationRadioGroupExit() {
+  // Going from the method to its value field is part of choosing the method.
+  const Control* mot = FocusedControl();
+  if (mot == &Infiltration || mot == &InfiltrationFoD) return;
+  const int metod = InfiltrationRadioGroup.ItemIndex();
+  if (metod == Projekt.BefInfiltrationTyp || !Projekt.FilOppen) return;
+
+  std::int64_t poster = 0;
+  {
+    RecordFile fil(Projekt.ProjektFilNamn + ".kdi", project::IndataPost::kSize);
+    fil.Open();
+    poster = fil.Size();
+  }
+  // A single room is recomputed on its own page.
+  if (poster < 3) {
+    Projekt.BefInfiltrationTyp = metod;
+    return;
+  }
+
+  Edit* prov = metod == 1 ? &Infiltration : metod == 2 ? &InfiltrationFoD : nullptr;
+  if (prov) {
+    try {
+      StrToFloat(DecimalFormat(prov->Text()), Separator());
+    } catch (const ConvertError&) {
+      prov->SetColor(colors::kRed);
+      Owner().ShowMessage("Fyll i rött fält");
+      return;
+    }
+  }
+
+  const Answer svar = Owner().MessageDlg(
+      "Förändring av beräkning av infiltration\rför omsättning och för beräkning av infiltration\r"
+      "runt dörr- och fönsterkarmar\rförändrar effekter för infiltration som inte återställs\r"
+      "Ska effekter räknas om?",
+      MsgIcon::Warning, MsgButtons::YesNo);
+  if (svar == Answer::Yes) {
+    Projekt.BefInfiltrationTyp = metod;
+    InfiltrationTypChange();
+  } else {
+    InfiltrationRadioGroup.SetItemIndex(Projekt.BefInfiltrationTyp);
+  }
+}
+
+void TForm1::InfiltrationTypChange() {
+  if (!Projekt.FilOppen) return;
+  const int metod = InfiltrationRadioGroup.ItemIndex();
+  if (metod != 1 && metod != 2) return;
+
+  RecordFile fil(Projekt.ProjektFilNamn + ".kdi", project::IndataPost::kSize);
+  fil.Open();
+  const std::int64_t poster = fil.Size();
+  const char sep = Separator();
+
+  if (metod == 1) {
+    for (std::int64_t n = 1; n < poster; ++n) {
+      const auto rum = project::ReadPost<project::IndataPost>(fil, n);
+      if (rum.RumsHojd().empty() || rum.RumsBredd().empty() || rum.RumsLangd().empty()) {
+        Owner().ShowMessage(
+            "Det finns rum där inte rummets bredd, höjd och längd är angivna\r"
+            "Ingen beräkning av nytt infiltrationsflöde utförs\r"
+            "Redigera varje rum som saknar uppgifterna så sker\rberäkning av infiltration rumsvis");
+        return;
+      }
+    }
+  }
+
+  // Every room is computed before any is written, so a value that does not convert leaves the
+  // whole project as it was.
+  std::vector<NyInfiltration> nya;
+  nya.reserve(static_cast<std::size_t>(poster > 0 ? poster - 1 : 0));
+  std::optional<std::int32_t> uteTemp;
+  std::optional<Extended> varde;
+  for (std::int64_t n = 1; n < poster; ++n) {
+    const auto rum = project::ReadPost<project::IndataPost>(fil, n);
+    NyInfiltration ny;
+    if (metod == 1) {
+      if (!varde) varde = StrToFloat(DecimalFormat(Infiltration.Text()), sep);
+      const Extended langd = StrToFloat(DecimalFormat(rum.RumsLangd()), sep);
+      const Extended bredd = StrToFloat(DecimalFormat(rum.RumsBredd()), sep);
+      const Extended hojd = StrToFloat(DecimalFormat(rum.RumsHojd()), sep);
+      ny.flow = IntToStr(calc::InfiltrationsFlowOmsattning(*varde, langd, bredd, hojd));
+      const Extended flow = StrToFloat(DecimalFormat(ny.flow), sep);
+      const std::int32_t ti = StrToInt(rum.TempInne(1));
+      if (!uteTemp) uteTemp = StrToInt(UteTempEdit.Text());
+      ny.effekt = IntToStr(calc::InfiltrationEffekt(flow, ti, *uteTemp));
+    } else {
+      float lopmeter = 0.0f;
+      for (int k = 1; k <= project::IndataPost::kYtor; ++k) {
+        if (!calc::ArFonsterEllerDorr(rum.Huvudyta(k), rum.Delyta(k))) continue;
+        const std::int32_t antal = StrToInt(rum.Antal(k));
+        const float bredd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Bredd(k)), sep));
+        const float hojd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Hojd(k)), sep));
+        lopmeter = calc::LaggTillKarm(lopmeter, {antal, bredd, hojd});
+      }
+      ny.lopmeterKarm = static_cast<std::int32_t>(Round(lopmeter));
+      if (!varde) varde = StrToFloat(DecimalFormat(InfiltrationFoD.Text()), sep);
+      ny.flow = IntToStr(calc::InfiltrationsFlowFasad(*varde, lopmeter));
+      ny.effekt = InfiltrationEffektChange(ny.flow, rum.TempInne(1), UteTempEdit.Text());
+    }
+    nya.push_back(std::move(ny));
+  }
+
+  for (std::int64_t n = 1; n < poster; ++n) {
+    auto rum = project::ReadPost<project::IndataPost>(fil, n);
+    const NyInfiltration& ny = nya[static_cast<std::size_t>(n - 1)];
+    rum.SetInfiltrationsFlow(ny.flow);
+    rum.SetInfiltrationEffekt(ny.effekt);
+    if (ny.lopmeterKarm) rum.SetLopmeterKarm(*ny.lopmeterKarm);
+    project::WritePost(fil, n, rum);
+  }
+}
+
+std::string TForm1::InfiltrationEffektChange(const std::string& Flow, const std::string& TempInne,
+                                             const std::string& TempUte) {
+  const char sep = Separator();
+  return IntToStr(calc::InfiltrationEffekt(StrToFloat(Flow, sep), StrToFloat(TempInne, sep),
+                                           StrToFloat(TempUte, sep)));
+}
+
+void TForm1::ConnectInfiltrationMetodHandlers() {
+  InfiltrationRadioGroup.OnClick = [this] { InfiltrationRadioGroupClick(); };
+  InfiltrationRadioGroup.OnEnter = [this] { InfiltrationRadioGroupEnter(); };
+  InfiltrationRadioGroup.OnExit = [this] { InfiltrationRadioGroupExit(); };
+  GroupBox31.OnExit = [this] { InfiltrationRadioGroupExit(); };
+}
