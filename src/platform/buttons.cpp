@@ -5,6 +5,7 @@
 namespace plat {
 
 void Button::UserClick() {
+  if (!TakeFocus()) return;
   Dispatch([this] {
     Fire(OnClick);
     if (modalResult != ModalResult::None)

@@ -87,6 +87,13 @@ void Control::SetFocus() {
   if (Form* f = OwnerForm()) f->MoveFocus(this);
 }
 
+bool Control::TakeFocus() {
+  Form* f = OwnerForm();
+  if (!f || !CanFocus()) return true;
+  f->UserFocus(this);
+  return f->FocusedControl() == this;
+}
+
 void Control::BeginDrag(bool immediate) {
   if (Application* app = App()) app->SetPendingDrag(this, immediate);
 }

@@ -91,6 +91,9 @@ class Control {
   virtual bool CanFocus() const { return false; }
   bool Focused() const;
   void SetFocus();
+  // A press on a control that can hold the focus moves the focus there first. False when an
+  // exit handler kept the focus elsewhere: then the press is lost.
+  bool TakeFocus();
 
   Placement placement;
 

@@ -16,42 +16,47 @@ Form::Form(Application& app, std::string name, std::string caption)
 Form::~Form() { app_.RemoveForm(*this); }
 
 namespace {
-// The containers of `c`, innermost first, up to (not including) `stop`.
-std::vector<Control*> ContainersUpTo(Control* c, const Container* stop) {
-  std::vector<Control*> chain;
-  for (Control* p = c ? c->Parent() : nullptr; p && p != stop; p = p->Parent()) chain.push_back(p);
-  return chain;
-}
-
-const Container* NearestCommon(Control* a, Control* b) {
-  for (Container* p = a ? a->Parent() : nullptr; p; p = p->Parent())
-    if (p->Contains(b)) return p;
-  return nullptr;
+// Whether `c` is `target` or a container holding it.
+bool Holds(const Control* c, const Control* target) {
+  if (c == target) return true;
+  const auto* box = dynamic_cast<const Container*>(c);
+  return box && box->Contains(target);
 }
 }  // namespace
 
+// The chain position walks up from the old control, running exit handlers, to the first
+// control that holds the new one, then down to it, running enter handlers. The focus names the
+// new control from the start, so exit handlers see where it goes. A move started by a handler
+// on the way continues from where the chain stands and ends the move that ran that handler.
 void Form::MoveFocus(Control* target) {
-  if (target == focused_) return;
-  Control* old = focused_;
+  if (target == focused_ || (target && target->OwnerForm() != this)) return;
+  Control* const goal = target ? target : this;
+  Control* const previous = focused_;
   const unsigned move = ++focusMoves_;
-  const Container* common = old && target ? NearestCommon(old, target) : this;
-  if (old) {
-    if (old->OnExit) old->OnExit();
-    if (move != focusMoves_) return;  // an exit handler moved the focus elsewhere
-    for (Control* c : ContainersUpTo(old, common)) {
-      if (c->OnExit) c->OnExit();
-      if (move != focusMoves_) return;
-    }
-  }
+  if (!chain_) chain_ = this;
   focused_ = target;
+  try {
+    while (!Holds(chain_, goal)) {
+      Control* const leaving = chain_;
+      if (leaving->OnExit) leaving->OnExit();
+      if (move != focusMoves_) return;
+      chain_ = leaving->Parent();
+    }
+  } catch (...) {
+    if (move == focusMoves_) {
+      focused_ = previous;
+      chain_ = previous;
+    }
+    throw;
+  }
   Notify(Change::Focus);
-  if (!target) return;
-  auto enter = ContainersUpTo(target, common);
-  for (auto it = enter.rbegin(); it != enter.rend(); ++it) {
-    if ((*it)->OnEnter) (*it)->OnEnter();
+  while (chain_ != goal) {
+    Control* next = goal;
+    while (next->Parent() != chain_) next = next->Parent();
+    chain_ = next;
+    if (next->OnEnter) next->OnEnter();
     if (move != focusMoves_) return;
   }
-  if (target->OnEnter) target->OnEnter();
 }
 
 void Form::UserFocus(Control* target) {

@@ -67,7 +67,8 @@ class Form : public Container {
   std::function<void(int& key, ShiftState)> OnKeyDown;
   std::function<void(int& minW, int& minH, int& maxW, int& maxH)> OnConstrainedResize;
 
-  // Focus. Moving it runs the exit chain of the old control and the enter chain of the new.
+  // Focus. Moving it runs the exit chain of the old control and the enter chain of the new;
+  // an error in an exit handler leaves the focus where it was.
   Control* FocusedControl() const { return focused_; }
   void MoveFocus(Control* target);
 
@@ -91,6 +92,7 @@ class Form : public Container {
   Application& app_;
   MainMenu* menu_ = nullptr;
   Control* focused_ = nullptr;
+  Control* chain_ = nullptr;  // how far the enter and exit handlers have run; null: the form
   bool shown_ = false;
   bool modal_ = false;
   ModalResult modalResult_ = ModalResult::None;

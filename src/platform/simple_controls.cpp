@@ -78,6 +78,7 @@ void CheckBox::SetChecked(bool on) {
 }
 
 void CheckBox::UserToggle() {
+  if (!TakeFocus()) return;
   Dispatch([this] { SetChecked(!checked_); });
 }
 
@@ -93,6 +94,7 @@ void RadioGroup::SetItemIndex(int index) {
 }
 
 void RadioGroup::UserSelect(int index) {
+  if (!TakeFocus()) return;
   Dispatch([&] { SetItemIndex(index); });
 }
 
