@@ -37,7 +37,14 @@ bool PageControl::UserSelectPage(int index) {
   if (index < 0 || index >= PageCount() || index == active_) return false;
   Form* form = OwnerForm();
   TabSheet* old = ActivePage();
-  if (form && old && old->Contains(form->FocusedControl())) form->UserFocus(this);
+  if (form && old && old->Contains(form->FocusedControl())) {
+    form->UserFocus(this);
+    // An exit handler that raised or took the focus back keeps the page too.
+    if (old->Contains(form->FocusedControl())) {
+      Notify(Change::ActivePage);
+      return false;
+    }
+  }
   bool allow = true;
   const bool ok = Dispatch([&] {
     if (OnChanging) OnChanging(allow);
