@@ -10,4 +10,5 @@ void TForm1::ConnectHandlers() {
   ConnectOppnaProjektHandlers();
   ConnectRumsEffektHandlers();
   ConnectInfiltrationMetodHandlers();
+  ConnectGridAndFieldHandlers();
 }

@@ -75,6 +75,59 @@ class TForm1 : public plat::Form {
   // Refills the radiator list's choice of catalogue files.
   void VisaMaterial();
 
+  // Surface and building-part grids, building-part drag and drop, field input checks.
+  void InfogaByggdelSpeedButtonClick();
+  void RaderaByggdelSpeedButtonClick();
+  void InfogaYtorSpeedButtonClick();
+  void RaderaYtorSpeedButtonClick();
+  void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState& State, plat::CellPaint& Paint);
+  void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid1Enter();
+  void StringGrid1Exit();
+  void StringGrid1MouseDown(plat::MouseButton Button, int X, int Y);
+  void StringGrid3SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid3SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid3Exit();
+  void KontrollGrid1();
+  void KontrollGrid3();
+  // Whether the room shown may be left: false after the notices of its red cells and fields.
+  bool KontrollTransData();
+  void StringGrid4MouseDown(plat::MouseButton Button, int X, int Y);
+  void StringGrid1DragOver(plat::Control& Source, int X, int Y, bool& Accept);
+  void StringGrid1DragDrop(plat::Control& Source, int X, int Y);
+  void FlowChange();
+  void TilluftsTempRumChange();
+  void TilluftsTempAllmChange();
+  void UteTempEditChange();
+  void NyTempLuftChange();
+  void NyUteTempChange();
+  void InfiltrationChange();
+  void InfiltrationExit();
+  void InfiltrationFoDChange();
+  void InfiltrationFoDExit();
+  void RumsLangdChange();
+  void RumsBreddChange();
+  void RumsHojdChange();
+  void RumsLangdExit();
+  void RumsBreddExit();
+  void RumsHojdExit();
+  void NyOmsExit();
+  void StringGrid9Exit();
+  void AntalLikaRumChange();
+  void TotalYtaChange();
+  void TotalYtaExit();
+  // Whether the design outdoor temperature is the outside temperature of a building part.
+  bool TestUteTemperatur();
+  void ConnectGridAndFieldHandlers();
+  // The row of the building-part list pressed last, the source of a drag.
+  int DragRad = 0;
+  // The cell last chosen in the general-changes grid.
+  int Grid9Kolumn = 0;
+  int Grid9Rad = 0;
+  // Operations of other areas that the grids call.
+  void EffektKorrigering();
+
   // The heat loss of the room shown, and the infiltration method with its pass over all rooms.
   // The transmission sum over surface rows `start` to `Slut`; empty when a number does not convert.
   std::string Kalkylera(int start, int Slut);
@@ -343,6 +396,9 @@ class TForm1 : public plat::Form {
   void SetUpGrids();
   void ConnectHandlers();
   void LasAnvandarFil();
+  // The surface grid's missing required values, by column and row, from the last KontrollGrid1.
+  bool ErrorCellsGrid1[31][32] = {};
+  bool ErrorCell = false;
 
   ProgramWindows& windows_;
 };

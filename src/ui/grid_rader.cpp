@@ -1,0 +1,28 @@
+#include "ui/grid_rader.h"
+
+namespace gridrader {
+
+namespace {
+void Kopiera(plat::StringGrid& grid, int from, int to) {
+  for (int col = 0; col < grid.ColCount(); ++col) grid.SetCell(col, to, grid.Cell(col, from));
+}
+}  // namespace
+
+void InfogaEfter(plat::StringGrid& grid, int row) {
+  const int oldLast = grid.RowCount() - 1;
+  grid.SetRowCount(grid.RowCount() + 1);
+  for (int r = oldLast; r > row; --r) Kopiera(grid, r, r + 1);
+  Tom(grid, row + 1);
+}
+
+void Radera(plat::StringGrid& grid, int row) {
+  const int last = grid.RowCount() - 1;
+  for (int r = row; r < last; ++r) Kopiera(grid, r + 1, r);
+  grid.SetRowCount(last);
+}
+
+void Tom(plat::StringGrid& grid, int row) {
+  for (int col = 0; col < grid.ColCount(); ++col) grid.SetCell(col, row, "");
+}
+
+}  // namespace gridrader
