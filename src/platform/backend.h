@@ -41,8 +41,8 @@ class Backend {
   // The running program's file.
   virtual std::string ExecutablePath() const = 0;
 
-  // Windows. ShowForm and HideForm follow the model's visibility; RunModal returns once
-  // the form's modal result is set.
+  // Windows. ShowForm and HideForm follow the model's visibility, and ShowForm on a visible
+  // form raises and activates it; RunModal returns once the form's modal result is set.
   virtual void ShowForm(Form& form) = 0;
   virtual void HideForm(Form& form) = 0;
   virtual ModalResult RunModal(Form& form) = 0;

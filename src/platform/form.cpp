@@ -73,12 +73,11 @@ void Form::UserKeyDown(int& key, ShiftState shift) {
 void Form::UserActivated() { app_.Activate(this); }
 
 void Form::Show() {
-  if (!shown_) {
-    shown_ = true;
-    SetVisible(true);
-    app_.GetBackend().ShowForm(*this);
-    if (OnShow) OnShow();
-  }
+  const bool wasHidden = !shown_;
+  shown_ = true;
+  SetVisible(true);
+  app_.GetBackend().ShowForm(*this);  // also raises a visible one
+  if (wasHidden && OnShow) OnShow();
   app_.Activate(this);
 }
 
@@ -96,6 +95,7 @@ ModalResult Form::ShowModal() {
   } catch (...) {
     modal_ = false;
     shown_ = false;
+    SetVisible(false);
     throw;
   }
   modal_ = false;
@@ -126,19 +126,11 @@ bool Form::Close() {
     return true;
   }
   if (OnClose && !app_.Dispatch([&] { OnClose(action); })) action = CloseAction::None;
-  switch (action) {
-    case CloseAction::None: return false;
-    case CloseAction::Free:
-      if (this == app_.MainForm()) {
-        app_.Terminate();
-        return true;
-      }
-      Hide();
-      return true;
-    case CloseAction::Hide:
-    case CloseAction::Minimize: Hide(); return true;
-  }
-  return false;
+  if (action == CloseAction::None) return false;
+  // Whatever else the main window's handler leaves, its close ends the program.
+  if (this == app_.MainForm()) app_.Terminate();
+  else Hide();
+  return true;
 }
 
 bool Form::UserClose() { return Close(); }
