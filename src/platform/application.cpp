@@ -16,6 +16,7 @@ void Application::RemoveForm(Form& form) {
   if (active_ == &form) active_ = nullptr;
   if (mainForm_ == &form) mainForm_ = nullptr;
   if (pendingDrag_ && pendingDrag_->OwnerForm() == &form) pendingDrag_ = nullptr;
+  if (dragTarget_ && dragTarget_->OwnerForm() == &form) dragTarget_ = nullptr;
 }
 
 void Application::Activate(Form* form) {

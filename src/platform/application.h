@@ -51,6 +51,9 @@ class Application {
   Control* PendingDrag() const { return pendingDrag_; }
   bool PendingDragImmediate() const { return pendingImmediate_; }
   void ClearPendingDrag() { pendingDrag_ = nullptr; }
+  // The control whose drag-over accepted last: the only one a drop may land on.
+  Control* DragTarget() const { return dragTarget_; }
+  void SetDragTarget(Control* target) { dragTarget_ = target; }
 
   void Terminate();
   bool Terminated() const { return terminated_; }
@@ -67,6 +70,7 @@ class Application {
   CursorShape cursor_ = CursorShape::Default;
   Control* pendingDrag_ = nullptr;
   bool pendingImmediate_ = false;
+  Control* dragTarget_ = nullptr;
   bool terminated_ = false;
 };
 

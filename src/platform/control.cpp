@@ -114,15 +114,22 @@ void Control::UserMouseDown(MouseButton button, int x, int y) {
 
 bool Control::UserDragOver(Control& source, int x, int y) {
   bool accept = false;
-  if (!OnDragOver) return false;
-  const bool ok = Dispatch([&] {
-    accept = true;
-    OnDragOver(source, x, y, accept);
-  });
-  return ok && accept;
+  if (OnDragOver) {
+    const bool ok = Dispatch([&] {
+      accept = true;
+      OnDragOver(source, x, y, accept);
+    });
+    accept = ok && accept;
+  }
+  if (Application* app = App()) app->SetDragTarget(accept ? this : nullptr);
+  return accept;
 }
 
 void Control::UserDragDrop(Control& source, int x, int y) {
+  if (Application* app = App()) {
+    if (app->DragTarget() != this) return;
+    app->SetDragTarget(nullptr);
+  }
   Dispatch([&] {
     if (OnDragDrop) OnDragDrop(source, x, y);
   });

@@ -114,6 +114,7 @@ class Control {
   void UserDblClick();
   void UserMouseDown(MouseButton button, int x, int y);
   bool UserDragOver(Control& source, int x, int y);
+  // Lands only where the last drag-over accepted.
   void UserDragDrop(Control& source, int x, int y);
 
   void SetObserver(ControlObserver* observer) { observer_ = observer; }
