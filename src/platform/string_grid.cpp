@@ -146,7 +146,7 @@ CellPaint StringGrid::Paint(int col, int row) const {
   state.fixed = row < fixedRows_;
   state.selected = col >= selection_.left && col <= selection_.right && row >= selection_.top &&
                    row <= selection_.bottom;
-  state.focused = state.selected && col == col_ && row == row_;
+  state.focused = col == col_ && row == row_ && Focused();
   try {
     OnDrawCell(col, row, state, paint);
   } catch (...) {

@@ -21,7 +21,7 @@ struct GridRect {
 struct CellDrawState {
   bool fixed = false;
   bool selected = false;
-  bool focused = false;
+  bool focused = false;  // the current cell while the grid holds the focus
 };
 
 // What a draw handler may change about a cell after the grid drew it.
