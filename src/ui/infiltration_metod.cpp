@@ -78,7 +78,7 @@ void TForm1::InfiltrationRadioGroupExit() {
 
   std::int64_t poster = 0;
   {
-    RecordFile fil(Projekt.ProjektFilNamn + ".kdi", project::IndataPost::kSize);
+    RecordFile fil(IndataFilNamn(), project::IndataPost::kSize);
     fil.Open();
     poster = fil.Size();
   }
@@ -117,7 +117,7 @@ void TForm1::InfiltrationTypChange() {
   const int metod = InfiltrationRadioGroup.ItemIndex();
   if (metod != 1 && metod != 2) return;
 
-  RecordFile fil(Projekt.ProjektFilNamn + ".kdi", project::IndataPost::kSize);
+  RecordFile fil(IndataFilNamn(), project::IndataPost::kSize);
   fil.Open();
   const std::int64_t poster = fil.Size();
   const char sep = Separator();
