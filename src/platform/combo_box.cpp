@@ -30,13 +30,15 @@ void ComboBox::AddItem(const std::string& item) {
   Notify(Change::Items);
 }
 
-// Emptying the list empties the edit line too, as the native combo box does.
 void ComboBox::ClearItems() {
   items_.clear();
   index_ = -1;
-  text_.clear();
   Notify(Change::Items);
-  Notify(Change::Text);
+}
+
+void ComboBox::Clear() {
+  ClearItems();
+  SetText("");
 }
 
 void ComboBox::SetItemIndex(int index) {

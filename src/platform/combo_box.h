@@ -24,8 +24,10 @@ class ComboBox : public Control {
   std::string Item(int i) const;
   // Sorted lists keep their items in case-insensitive order.
   void AddItem(const std::string& item);
-  // Empties the edit line too.
+  // Empties the list; the text stays.
   void ClearItems();
+  // Empties the list and the text.
+  void Clear();
   int ItemIndex() const { return index_; }
   void SetItemIndex(int index);
   bool Sorted() const { return sorted_; }

@@ -61,14 +61,24 @@ TEST_F(ComboBoxTest, CodeSetsTextWithoutTheLimitAndWithoutHandlers) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ComboBoxTest, ClearingEmptiesItemsAndText) {
+TEST_F(ComboBoxTest, ClearingTheItemsKeepsTheText) {
   combo.AddItem("Purmo");
   combo.SetItemIndex(0);
   combo.ClearItems();
   EXPECT_EQ(combo.ItemCount(), 0);
   EXPECT_EQ(combo.ItemIndex(), -1);
-  EXPECT_EQ(combo.Text(), "");
+  EXPECT_EQ(combo.Text(), "Purmo");
   EXPECT_EQ(combo.Item(0), "");
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ComboBoxTest, ClearingTheBoxEmptiesItemsAndText) {
+  combo.AddItem("Purmo");
+  combo.SetItemIndex(0);
+  combo.Clear();
+  EXPECT_EQ(combo.ItemCount(), 0);
+  EXPECT_EQ(combo.ItemIndex(), -1);
+  EXPECT_EQ(combo.Text(), "");
   EXPECT_TRUE(log.empty());
 }
 
