@@ -21,9 +21,15 @@ void Application::RemoveForm(Form& form) {
 
 void Application::Activate(Form* form) {
   if (form == active_) return;
+  Form* const old = active_;
   active_ = form;
+  if (old && old->OnDeactivate) old->OnDeactivate();
   if (form && form->OnActivate) form->OnActivate();
 }
+
+namespace {
+const char* const kUnknownError = "Okänt fel";
+}  // namespace
 
 bool Application::Dispatch(const std::function<void()>& body) {
   try {
@@ -32,14 +38,22 @@ bool Application::Dispatch(const std::function<void()>& body) {
   } catch (const std::exception& e) {
     ShowError(e.what());
   } catch (...) {
-    ShowError("Okänt fel");
+    ShowError(kUnknownError);
   }
   return false;
 }
 
 void Application::ShowError(const std::string& message) {
   SetCursor(CursorShape::Default);
-  MessageDlg(message, MsgIcon::Error, MsgButtons::Ok);
+  try {
+    MessageDlg(message, MsgIcon::Error, MsgButtons::Ok);
+  } catch (const std::exception& e) {
+    // The main window's activate handler failed on return from the box: its error is shown
+    // without running that handler again, which could go on without end.
+    backend_.ShowMessage(e.what(), MsgIcon::Error, MsgButtons::Ok);
+  } catch (...) {
+    backend_.ShowMessage(kUnknownError, MsgIcon::Error, MsgButtons::Ok);
+  }
 }
 
 template <class F>

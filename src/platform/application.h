@@ -28,7 +28,8 @@ class Application {
   Form* MainForm() const { return mainForm_ ? mainForm_ : (forms_.empty() ? nullptr : forms_.front()); }
   void SetMainForm(Form* form) { mainForm_ = form; }
   Form* ActiveForm() const { return active_; }
-  // Makes `form` the active window; its OnActivate runs when it was not active.
+  // Makes `form` the active window; when it was not active, the OnDeactivate of the window
+  // that was runs, then its OnActivate.
   void Activate(Form* form);
 
   // Runs `body` as one handler; an escaping error is shown and false returned.

@@ -70,7 +70,9 @@ void Form::UserKeyDown(int& key, ShiftState shift) {
   app_.Dispatch([&] { OnKeyDown(key, shift); });
 }
 
-void Form::UserActivated() { app_.Activate(this); }
+void Form::UserActivated() {
+  app_.Dispatch([this] { app_.Activate(this); });
+}
 
 void Form::Show() {
   const bool wasHidden = !shown_;

@@ -62,6 +62,7 @@ class Form : public Container {
 
   std::function<void()> OnCreate;
   Handler OnActivate;
+  Handler OnDeactivate;  // another window of the program became the active one
   Handler OnShow;
   std::function<void(CloseAction&)> OnClose;
   std::function<void(int& key, ShiftState)> OnKeyDown;

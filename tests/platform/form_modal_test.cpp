@@ -61,6 +61,31 @@ TEST_F(FormTest, ActivationFromOutsideTheProgramFiresNothing) {
   EXPECT_EQ(log, (Entries{"show Dialog", "activate Dialog", "activate Main"}));
 }
 
+TEST_F(FormTest, DeactivateRunsForTheWindowThatLosesTheActivation) {
+  main.OnDeactivate = Log("deactivate Main");
+  dialog.OnDeactivate = Log("deactivate Dialog");
+  main.Show();
+  dialog.Show();
+  app.ShowMessage("Markera vilket rum som ska kopieras");  // a box is no window of the program
+  main.UserActivated();
+  dialog.Show();
+  dialog.Hide();
+  EXPECT_EQ(log, (Entries{"show Main", "activate Main", "show Dialog", "deactivate Main", "activate Dialog",
+                          "deactivate Dialog", "activate Main", "deactivate Main", "activate Dialog",
+                          "deactivate Dialog"}));
+}
+
+TEST_F(FormTest, ErrorInTheActivateHandlerIsShownOnceMore) {
+  main.Show();
+  dialog.Show();
+  main.OnActivate = [] { throw IoError("kan inte läsa", "Custom.kui"); };
+  EXPECT_NO_THROW(main.UserActivated());
+  // The box's return runs the handler again; that error is shown without another run.
+  ASSERT_EQ(backend.messages.size(), 2u);
+  EXPECT_EQ(backend.messages[1].text, "In/ut-fel: kan inte läsa (Custom.kui)");
+  EXPECT_EQ(app.ActiveForm(), &main);
+}
+
 TEST_F(FormTest, ModalResultOfTheButtonPressed) {
   main.Show();
   backend.modalScripts.push_back([this](Form&) {
