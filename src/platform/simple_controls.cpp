@@ -1,5 +1,7 @@
 #include "platform/simple_controls.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "platform/utf8.h"
 
@@ -87,6 +89,8 @@ RadioGroup::RadioGroup(Container* parent, std::string name, std::string caption,
     : Control(parent, std::move(name)), caption_(std::move(caption)), items_(std::move(items)) {}
 
 void RadioGroup::SetItemIndex(int index) {
+  // An index beyond the items (a stored value out of range) chooses the last one.
+  index = std::clamp(index, -1, static_cast<int>(items_.size()) - 1);
   if (index_ == index) return;
   index_ = index;
   Notify(Change::ItemIndex);

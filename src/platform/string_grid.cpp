@@ -26,7 +26,11 @@ void StringGrid::SetColCount(int n) {
   colCount_ = n;
   for (auto& r : cells_) r.resize(static_cast<size_t>(n));
   colWidths_.resize(static_cast<size_t>(n), -1);
-  col_ = std::min(col_, n - 1);
+  if (col_ >= n) {
+    col_ = n - 1;
+    editorOpen_ = false;
+  }
+  selection_ = {col_, row_, col_, row_};
   Notify(Change::ColCount);
 }
 

@@ -292,6 +292,18 @@ TEST_F(EditEvents, RadioGroupClickRunsOnChangeOnly) {
   EXPECT_EQ(indexes, (Entries{"1", "2", "0"}));
 }
 
+TEST_F(EditEvents, RadioGroupIndexOutsideTheItemsIsClamped) {
+  RadioGroup r(&main, "Infiltration", "Infiltration", {"Ingen", "Omsättning", "Fasad ( F o D)"});
+  int clicks = 0;
+  r.OnClick = [&] { ++clicks; };
+  r.SetItemIndex(5);
+  EXPECT_EQ(r.ItemIndex(), 2);
+  r.SetItemIndex(-4);
+  EXPECT_EQ(r.ItemIndex(), -1);
+  r.SetItemIndex(-1);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EditEvents, MemoSettingALineBeyondTheEndPadsWithEmptyLines) {
   Memo m(&main, "Memo1");
   m.SetLine(2, "rad tre");

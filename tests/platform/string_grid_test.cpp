@@ -84,6 +84,19 @@ TEST_F(StringGridTest, ShrinkingBelowTheCurrentRowMovesItWithoutSelectCell) {
   EXPECT_EQ(asks, 0);
 }
 
+TEST_F(StringGridTest, ShrinkingBelowTheCurrentColumnMovesItAndClosesTheEditor) {
+  grid.SetCurrent(7, 4);
+  grid.UserOpenEditor();
+  grid.SetColCount(5);
+  EXPECT_EQ(grid.Col(), 4);
+  EXPECT_EQ(grid.Row(), 4);
+  EXPECT_FALSE(grid.EditorMode());
+  const GridRect sel = grid.Selection();
+  EXPECT_EQ(sel.left, 4);
+  EXPECT_EQ(sel.right, 4);
+  EXPECT_EQ(sel.top, 4);
+}
+
 TEST_F(StringGridTest, SelectCellRunsWhileTheGridStillNamesTheCellLeft) {
   grid.SetCell(0, 2, "Ytterv");
   std::string seen;
