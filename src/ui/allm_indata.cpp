@@ -16,8 +16,8 @@ using project::IndataPost;
 
 namespace {
 
-constexpr int kForstaDataRad = 2;                    // building-part slot k is grid row k + 1
-constexpr int kMaxRader = 2 + IndataPost::kYtor;     // the headings and 30 data rows
+constexpr int kForstaDataRad = 2;                 // building-part slot k is grid row k + 1
+constexpr int kMaxRader = 2 + IndataPost::kYtor;  // the headings and 30 data rows
 constexpr int kByggdelsKolumner = 7;
 
 using Byggdelsrad = std::array<std::string, kByggdelsKolumner>;
@@ -71,8 +71,13 @@ AllmIndata Tolka(const IndataPost& post, const TForm1& form, int metoder) {
     Byggdelsrad& rad = d.byggdelar[k - 1];
     rad[0] = post.Huvudyta(k);
     if (rad[0].empty()) continue;
-    rad = {rad[0],          df(post.UVarde(k)),  df(post.Bredd(k)), df(post.Hojd(k)),
-           df(post.TempInne(k)), df(post.TempUte(k)), df(post.Paslag(k))};
+    rad = {rad[0],
+           df(post.UVarde(k)),
+           df(post.Bredd(k)),
+           df(post.Hojd(k)),
+           df(post.TempInne(k)),
+           df(post.TempUte(k)),
+           df(post.Paslag(k))};
     ++namngivna;
     hogsta = k;
   }

@@ -26,7 +26,9 @@ std::string UtanFiltillagg(const std::string& path) {
   return std::filesystem::path(path).replace_extension().string();
 }
 
-std::string Katalog(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+std::string Katalog(const std::string& path) {
+  return std::filesystem::path(path).parent_path().string();
+}
 
 // A project file without a complete record 0 can never be opened; one that a failed
 // creation leaves behind is removed so it does not linger as a broken project.
@@ -111,9 +113,10 @@ void TForm1::NyttProjekt() {
   Projekt.FilTom = true;
   if (!StringGrid3.Cell(0, 2).empty()) {
     Owner().Beep();
-    const Answer svar = Owner().MessageDlg("Skall byggdelars data i \rAllmänna indata behållas \rför denna nya fil " +
-                                               Projekt.ProjektFilNamn + "?",
-                                           MsgIcon::Information, MsgButtons::YesNo);
+    const Answer svar = Owner().MessageDlg(
+        "Skall byggdelars data i \rAllmänna indata behållas \rför denna nya fil " +
+            Projekt.ProjektFilNamn + "?",
+        MsgIcon::Information, MsgButtons::YesNo);
     if (svar == Answer::No) NollStaellAllmData();
   }
   Projekt.NyFil = true;
@@ -192,8 +195,8 @@ void TForm1::ProjektOppet() {
 
 void TForm1::AktiveraProjektKontroller(bool on) {
   for (plat::Control* c : std::initializer_list<plat::Control*>{
-           &Panel2, &KopieraSpeedButton, &RaderaSpeedButton, &NyttRumSpeedButton, &SaveAsButton, &SaveAs1,
-           &SoekFelSpeedButton, &Sk1})
+           &Panel2, &KopieraSpeedButton, &RaderaSpeedButton, &NyttRumSpeedButton, &SaveAsButton,
+           &SaveAs1, &SoekFelSpeedButton, &Sk1})
     c->SetEnabled(on);
 }
 

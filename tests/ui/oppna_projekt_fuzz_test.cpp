@@ -1,0 +1,104 @@
+// Random, cut-short and damaged record 0s fed through opening a project: the program may
+// refuse them, but never crashes, hangs, writes into the file or leaves a half-open project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "projekt_fil.h"
+#include "support/started_program.h"
+#include "support/temp_dir.h"
+
+using namespace projekt_fil;
+
+namespace {
+
+const char* const kTexts[] = {
+    "",   "1",           "-",          "+1",          " 1", "1 ", "1,5",      "1.5", "1e3",  "-0",
+    "x1", "99999999999", "2147483647", "-2147483648", "0",  "20", "\xFF\x81", "\t2", "65537"};
+
+const Text kNumberTexts[] = {
+    kVersion,  kTextStorlek,  kRadavst,         kInfiltrationTyp, kTilloppTemp,      kReturTemp,
+    kRumsTemp, kInfiltration, kInfiltrationFoD, kUteTemp,         kTilluftsTempAllm, kSignatur,
+    kAnl1,     kDatum};
+
+Bytes Skadad(std::mt19937& random) {
+  std::uniform_int_distribution<int> byte(0, 255);
+  switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+    case 0: {  // noise of any length, record 0 cut short or followed by a partial record
+      Bytes b(std::uniform_int_distribution<std::size_t>(0, 2 * kPost + 100)(random));
+      for (auto& x : b) x = static_cast<std::uint8_t>(byte(random));
+      return b;
+    }
+    case 1: {  // a good record 0 with texts that may not convert
+      Bytes b = Allmant();
+      const int n = std::uniform_int_distribution<int>(1, 4)(random);
+      for (int i = 0; i < n; ++i) {
+        const Text t = kNumberTexts[std::uniform_int_distribution<std::size_t>(
+            0, std::size(kNumberTexts) - 1)(random)];
+        std::string text =
+            kTexts[std::uniform_int_distribution<std::size_t>(0, std::size(kTexts) - 1)(random)];
+        if (text.size() > t.capacity) text.resize(t.capacity);
+        Put(b, t, text);
+      }
+      return b;
+    }
+    case 2: {  // a good record 0 with random bytes here and there, lengths included
+      Bytes b = Allmant();
+      const int n = std::uniform_int_distribution<int>(1, 40)(random);
+      for (int i = 0; i < n; ++i)
+        b[std::uniform_int_distribution<std::size_t>(0, kPost - 1)(random)] =
+            static_cast<std::uint8_t>(byte(random));
+      return b;
+    }
+    default: {  // a good project cut anywhere
+      Bytes b = Allmant();
+      const Bytes rum = Rum("1 Hall");
+      b.insert(b.end(), rum.begin(), rum.end());
+      b.resize(std::uniform_int_distribution<std::size_t>(0, b.size())(random));
+      return b;
+    }
+  }
+}
+
+TEST(OppnaProjektFuzz, DamagedFilesNeverCrashNorAreWritten) {
+  TempDir projekt;
+  StartedProgram p;
+  TForm1& f = p.Form1();
+  std::mt19937 random(20261214);
+  const std::string path = projekt.File("fuzz.kdi");
+  int opened = 0;
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    const Bytes bytes = Skadad(random);
+    WriteRaw(path, bytes);
+    p.backend.messages.clear();
+    p.backend.fileDialogs.push_back([path](plat::FileDialog& d) {
+      d.fileName = path;
+      return true;
+    });
+    f.OpenButton.UserClick();
+
+    ASSERT_EQ(Read(path), bytes);
+    EXPECT_FALSE(std::filesystem::exists(projekt.File("fuzz.kf")));
+    EXPECT_LE(f.StringGrid3.RowCount(), 32);
+    if (f.Projekt.FilOppen) {
+      ++opened;
+      EXPECT_GE(bytes.size(), kPost);
+      EXPECT_EQ(f.Projekt.ProjektFilNamn, projekt.File("fuzz"));
+      EXPECT_GE(std::stoi(f.Nummer.Text()), 1);
+      EXPECT_FALSE(f.Projekt.DataChanges);
+    } else {
+      EXPECT_EQ(f.Projekt.ProjektFilNamn, "");
+      EXPECT_EQ(f.VisaFilNamn.Caption(), "");
+      EXPECT_FALSE(f.Projekt.DataChanges);
+      EXPECT_FALSE(p.backend.messages.empty());
+    }
+  }
+  // Damage that every opening refused would not reach the loading of the page at all.
+  EXPECT_GT(opened, 0);
+  EXPECT_LT(opened, 300);
+}
+
+}  // namespace
