@@ -41,7 +41,7 @@ struct AllmIndata {
   int rader = 0;
 };
 
-AllmIndata Tolka(const IndataPost& post, const TForm1& form, int metoder) {
+AllmIndata Tolka(const IndataPost& post, const TForm1& form) {
   auto df = [&form](const std::string& text) { return form.DecimalFormat(text); };
   AllmIndata d;
   d.anl1 = post.Anl1();
@@ -50,8 +50,7 @@ AllmIndata Tolka(const IndataPost& post, const TForm1& form, int metoder) {
   d.datum = post.Datum();
   d.revDatum = post.RevDatum();
   d.tilluftsTempAllm = df(post.TilluftsTempAllm());
-  // A method beyond the group's items is held to its range, -1 being no method chosen.
-  d.infiltrationTyp = std::clamp(StrToInt(df(post.InfiltrationTyp())), -1, metoder - 1);
+  d.infiltrationTyp = StrToInt(df(post.InfiltrationTyp()));
   d.infiltration = df(post.Infiltration());
   d.infiltrationFoD = df(post.InfiltrationFoD());
   d.textStorlek = StrToInt(post.TextStorlek());
@@ -100,7 +99,7 @@ void TForm1::HamtaAllmIndata() {
   const IndataPost post = LasPost0(IndataFilNamn());
   Projekt.FilVersion = StrToInt(post.Version());
   if (Projekt.FilVersion != ProgramVersion()) return;
-  const AllmIndata d = Tolka(post, *this, static_cast<int>(InfiltrationRadioGroup.Items().size()));
+  const AllmIndata d = Tolka(post, *this);
 
   Anl1.SetText(d.anl1);
   Anl2.SetText(d.anl2);

@@ -157,6 +157,22 @@ TEST_F(Oppna, TheMenuItemsOpenAsTheButtonDoes) {
   }
 }
 
+TEST_F(Oppna, AnOutdoorTemperatureOfNoBuildingPartKeepsTheProjectAndShowsNoDialog) {
+  Write(Fil("hus.kdi"), {Allmant(), Rum("1 Hall")});
+  Valj(Fil("hus.kdi"));
+  const Bytes before = Read(Fil("hus.kdi"));
+  f.PageControl1.UserSelectPage(1);
+  f.UteTempEdit.UserSetText("-30");
+  const std::size_t dialogs = p.backend.fileDialogsShown.size();
+  p.backend.messages.clear();
+  f.Open1.UserClick();
+
+  EXPECT_EQ(p.backend.fileDialogsShown.size(), dialogs);
+  EXPECT_EQ(p.backend.LastMessage(), "Kontrollera utetemperatur mot i Byggdelars data");
+  EXPECT_EQ(f.Projekt.ProjektFilNamn, Fil("hus"));
+  EXPECT_EQ(Read(Fil("hus.kdi")), before);
+}
+
 TEST_F(Oppna, CancellingTheDialogChangesNothing) {
   Valj(Fil("a.kdi"));
   f.OpenButton.UserClick();
