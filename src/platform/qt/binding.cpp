@@ -1,0 +1,157 @@
+#include "platform/qt/binding.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/qt/qt_convert.h"
+
+namespace plat::qt {
+
+namespace {
+QHash<const QWidget*, Binding*>& ByWidget() {
+  static QHash<const QWidget*, Binding*> map;
+  return map;
+}
+QHash<int, Binding*>& ByTokens() {
+  static QHash<int, Binding*> map;
+  return map;
+}
+int NextToken() {
+  static int next = 0;
+  return ++next;
+}
+
+MouseButton ToButton(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return MouseButton::Right;
+  if (b == Qt::MiddleButton) return MouseButton::Middle;
+  return MouseButton::Left;
+}
+}  // namespace
+
+Binding::Binding(Control& control, QWidget* widget)
+    : QObject(widget), control_(&control), widget_(widget), token_(NextToken()) {
+  control.SetObserver(this);
+  ByWidget().insert(widget, this);
+  ByTokens().insert(token_, this);
+}
+
+Binding::~Binding() {
+  if (control_ && control_->Observer() == this) control_->SetObserver(nullptr);
+  ByWidget().remove(widget_);
+  ByTokens().remove(token_);
+}
+
+QPoint Binding::ToClient(const QWidget* from, QPoint p) const {
+  return from == widget_ ? p : from->mapTo(widget_, p);
+}
+
+void Binding::ModelChanged(Control&, const ChangeInfo& change) {
+  if (!control_) return;
+  Writing writing(*this);
+  if (!Apply(change)) ApplyCommon(change.what);
+}
+
+void Binding::ModelDestroyed(Control&) { control_ = nullptr; }
+
+void Binding::Refresh() {
+  if (!control_) return;
+  Writing writing(*this);
+  for (Change what : {Change::Enabled, Change::Visible, Change::Hint, Change::Color, Change::Font})
+    if (!Apply(ChangeInfo{what})) ApplyCommon(what);
+  Sync();
+}
+
+void Binding::ApplyCommon(Change what) {
+  switch (what) {
+    case Change::Enabled: widget_->setEnabled(control_->Enabled()); break;
+    case Change::Visible: widget_->setVisible(control_->Visible()); break;
+    case Change::Hint:
+      widget_->setToolTip(control_->ShowHint() ? LineBreaks(control_->Hint()) : QString());
+      break;
+    case Change::Color:
+    case Change::FontColor: ApplyColors(); break;
+    case Change::Font: {
+      QFont f = widget_->font();
+      f.setBold(control_->FontBold());
+      widget_->setFont(f);
+      break;
+    }
+    default: break;
+  }
+}
+
+void Binding::ApplyColors() { ApplyFieldColors(widget_); }
+
+void Binding::ApplyFieldColors(QWidget* w) {
+  QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : w->palette();
+  const QPalette base = pal;
+  pal.setColor(QPalette::Base, ToQColor(control_->BackColor(), base));
+  pal.setColor(QPalette::Text, ToQColor(control_->FontColor(), base));
+  w->setPalette(pal);
+}
+
+void Binding::ApplyPlainColors(QWidget* w) {
+  QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : w->palette();
+  const QPalette base = pal;
+  const Color back = control_->BackColor();
+  const bool own = !IsSystemColor(back);
+  if (own) pal.setColor(QPalette::Window, ToQColor(back, base));
+  w->setAutoFillBackground(own);
+  if (control_->FontColor() != colors::kWindowText) {
+    const QColor text = ToQColor(control_->FontColor(), base);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    pal.setColor(QPalette::Text, text);
+  }
+  w->setPalette(pal);
+}
+
+void Binding::ForwardMouse(QWidget* w, bool clicks) {
+  clicks_ = clicks;
+  w->installEventFilter(this);
+}
+
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
+  if (!control_) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      const QPoint p = ToClient(w, me->position().toPoint());
+      control_->UserMouseDown(ToButton(me->button()), p.x(), p.y());
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      if (clicks_ && me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint()))
+        control_->UserClick();
+      break;
+    }
+    case QEvent::MouseButtonDblClick: control_->UserDblClick(); break;
+    default: break;
+  }
+  return false;
+}
+
+Binding* Binding::Of(const Control* control) {
+  return control ? dynamic_cast<Binding*>(control->Observer()) : nullptr;
+}
+
+Binding* Binding::At(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (Binding* b = ByWidget().value(w)) return b;
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+Binding* Binding::ByToken(int token) { return ByTokens().value(token); }
+
+QWidget* WidgetOf(const Control& control) {
+  Binding* b = Binding::Of(&control);
+  return b ? b->Widget() : nullptr;
+}
+
+}  // namespace plat::qt

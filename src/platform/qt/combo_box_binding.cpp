@@ -1,0 +1,119 @@
+// ComboBox -> editable QComboBox. Typing runs the model's UserSetText, picking an item (from
+// the list or with the arrow keys) UserPick; Enter on a typed text is not a pick. The Simple
+// style hides the list button.
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTimer>
+
+#include "platform/combo_box.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings.h"
+#include "platform/qt/qt_convert.h"
+
+namespace plat::qt {
+
+namespace {
+
+class ComboBoxBinding : public Binding {
+ public:
+  ComboBoxBinding(ComboBox& combo, QComboBox* box) : Binding(combo, box), box_(box) {
+    box_->setEditable(true);
+    box_->setInsertPolicy(QComboBox::NoInsert);
+    box_->setMaxVisibleItems(20);
+    QLineEdit* line = box_->lineEdit();
+    connect(line, &QLineEdit::textEdited, this, [this](const QString& text) {
+      if (control_ && !IsWriting()) TakeText(text);
+    });
+    connect(line, &QLineEdit::editingFinished, this, [this] {
+      // An inline completion changes the text without an edit signal.
+      if (control_ && !IsWriting() && box_->currentText() != ToQ(Model().Text())) TakeText(box_->currentText());
+    });
+    connect(box_, &QComboBox::activated, this, [this](int index) {
+      if (!control_ || IsWriting() || enterPressed_) return;
+      Model().UserPick(index);
+    });
+    line->installEventFilter(this);
+    ForwardMouse(line, true);
+    Refresh();
+  }
+
+ private:
+  ComboBox& Model() const { return *static_cast<ComboBox*>(control_); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        enterPressed_ = true;
+        QTimer::singleShot(0, this, [this] { enterPressed_ = false; });
+      }
+    }
+    return Binding::eventFilter(watched, event);
+  }
+
+  void TakeText(const QString& text) {
+    ComboBox& combo = Model();
+    combo.UserSetText(FromQ(text));
+    // The model may have cut the text to its maximum length.
+    if (control_ && ToQ(combo.Text()) != text) ShowText();
+  }
+
+  bool Apply(const ChangeInfo& change) override {
+    switch (change.what) {
+      case Change::Text: ShowText(); return true;
+      case Change::Items: ShowItems(); return true;
+      case Change::ItemIndex:
+        box_->setCurrentIndex(Model().ItemIndex());
+        ShowText();
+        return true;
+      case Change::Style: ShowStyle(); return true;
+      case Change::DropDown: box_->showPopup(); return true;
+      default: return false;
+    }
+  }
+
+  void Sync() override {
+    ShowStyle();
+    ShowItems();
+  }
+
+  void ShowText() {
+    const QString text = ToQ(Model().Text());
+    if (box_->currentText() != text) box_->setEditText(text);
+  }
+
+  void ShowItems() {
+    QStringList items;
+    for (const auto& item : Model().Items()) items << ToQ(item);
+    box_->clear();
+    box_->addItems(items);
+    box_->setCurrentIndex(Model().ItemIndex());
+    ShowText();
+    if (!Model().autoComplete) box_->setCompleter(nullptr);
+  }
+
+  void ShowStyle() {
+    if (Model().Style() == ComboStyle::Simple)
+      box_->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"
+                                         "QComboBox::down-arrow { image: none; }"));
+    else
+      box_->setStyleSheet(QString());
+  }
+
+  QComboBox* box_;
+  bool enterPressed_ = false;
+};
+
+}  // namespace
+
+QWidget* BindComboBox(ComboBox& combo, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  new ComboBoxBinding(combo, box);
+  return box;
+}
+
+}  // namespace plat::qt

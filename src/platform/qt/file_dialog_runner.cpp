@@ -1,0 +1,58 @@
+#include "platform/qt/file_dialog_runner.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/qt/qt_convert.h"
+
+namespace plat::qt {
+
+QStringList NameFilters(const std::string& filter) {
+  QStringList out;
+  for (const auto& [text, patterns] : ParseFilter(filter)) {
+    QStringList list;
+    for (const auto& p : patterns) list << ToQ(p);
+    // Qt reads the patterns from the last parentheses; a text that names its own is trimmed.
+    QString label = ToQ(text).trimmed();
+    label.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)$")));
+    out << QStringLiteral("%1 (%2)").arg(label, list.join(QLatin1Char(' ')));
+  }
+  return out;
+}
+
+bool RunFileDialog(FileDialog& settings, QWidget* parent, const AskUser& ask) {
+  QFileDialog dialog(parent, ToQ(settings.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const bool save = settings.kind == FileDialog::Kind::Save;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  const bool mustExist = settings.fileMustExist && !settings.createPrompt && !save;
+  dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const QStringList filters = NameFilters(settings.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!settings.defaultExt.empty()) {
+    QString ext = ToQ(settings.defaultExt);
+    if (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    dialog.setDefaultSuffix(ext);
+  }
+  if (!settings.initialDir.empty()) dialog.setDirectory(ToQ(settings.initialDir));
+  if (!settings.fileName.empty()) dialog.selectFile(ToQ(settings.fileName));
+
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().first());
+    const QFileInfo info(chosen);
+    const std::string name = FromQ(chosen);
+    if (!info.exists() && settings.createPrompt &&
+        ask(name + " finns inte.\rVill du skapa filen?") != Answer::Yes)
+      continue;
+    if (info.exists() && settings.overwritePrompt && ask(name + " finns redan.\rVill du ersätta den?") != Answer::Yes)
+      continue;
+    settings.fileName = name;
+    return true;
+  }
+}
+
+}  // namespace plat::qt

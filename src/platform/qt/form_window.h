@@ -1,0 +1,49 @@
+// Form -> a top-level QDialog (modal or modeless): caption, client size, minimum outer size,
+// centred placement, stay-on-top, no frame for BorderStyle::None, the main menu as its menu
+// bar. Closing it asks the model (a refused close keeps it), activation is reported to the
+// model, and the model's focus is shown.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/buttons.h"
+
+class QMenuBar;
+
+namespace plat {
+class Form;
+}
+
+namespace plat::qt {
+
+class FormWindow : public QDialog {
+ public:
+  explicit FormWindow(Form& form);
+
+  // Null once the form is gone.
+  Form* GetForm() const;
+  // The window of `form`, built with all its controls on first use.
+  static FormWindow* Of(Form& form);
+
+  void ShowModeless();
+  // Runs until the form's modal result is set; None counts as Cancel.
+  ModalResult RunModal();
+  // The model asks a running modal loop to end.
+  void EndModal();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void reject() override;
+
+ private:
+  // The first show sizes and places the window.
+  void Place();
+
+  QMenuBar* menuBar_ = nullptr;
+  bool placed_ = false;
+  bool inModal_ = false;
+};
+
+}  // namespace plat::qt

@@ -1,0 +1,47 @@
+#include "platform/qt/grid_heading.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/grid_cell_painter.h"
+#include "platform/qt/grid_view.h"
+#include "platform/string_grid.h"
+
+namespace plat::qt {
+
+GridHeading::GridHeading(GridView& view) : QHeaderView(Qt::Horizontal, &view), view_(view) {
+  setSectionsClickable(false);
+  setHighlightSections(false);
+  setSectionsMovable(false);
+  setStretchLastSection(false);
+  setMinimumSectionSize(0);
+}
+
+QSize GridHeading::sizeHint() const {
+  return {QHeaderView::sizeHint().width(), view_.HeadingHeight()};
+}
+
+void GridHeading::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  const StringGrid* grid = view_.Grid();
+  if (!grid) return;
+  const int line = view_.LineWidth();
+  const int rowHeight = grid->defaultRowHeight;
+  const QColor lineColor = palette().color(QPalette::Dark);
+  for (int row = 0; row < grid->FixedRows(); ++row) {
+    const QRect cell(rect.x(), row * (rowHeight + line), rect.width() - line, rowHeight);
+    PaintGridCell(*painter, cell, *grid, logicalIndex, row, view_.HasFocus(), view_.font(), palette());
+    if (line > 0) {
+      painter->fillRect(QRect(cell.right() + 1, cell.top(), line, rowHeight + line), lineColor);
+      painter->fillRect(QRect(cell.left(), cell.bottom() + 1, cell.width(), line), lineColor);
+    }
+  }
+}
+
+void GridHeading::mousePressEvent(QMouseEvent* event) {
+  if (!view_.hasFocus()) view_.setFocus(Qt::MouseFocusReason);
+  QHeaderView::mousePressEvent(event);
+  const QPoint p = event->position().toPoint();
+  view_.UserMouseDown(event->button(), view_.ToClient(this, p));
+}
+
+}  // namespace plat::qt

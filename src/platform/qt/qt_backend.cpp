@@ -1,0 +1,96 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+#include <cmath>
+
+#include "platform/form.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/file_dialog_runner.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/message_dialog.h"
+#include "platform/qt/qt_convert.h"
+
+namespace plat::qt {
+
+QtBackend::QtBackend() : qprinter_(QPrinter::HighResolution), printer_(qprinter_) {}
+
+QtBackend::~QtBackend() {
+  if (hourglass_) QApplication::restoreOverrideCursor();
+}
+
+Answer QtBackend::ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+  return RunMessageBox(text, icon, buttons, QApplication::activeWindow());
+}
+
+void QtBackend::Beep() { QApplication::beep(); }
+
+void QtBackend::SetCursor(CursorShape shape) {
+  const bool wait = shape == CursorShape::Hourglass;
+  if (wait == hourglass_) return;
+  hourglass_ = wait;
+  if (wait) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+bool QtBackend::ExecuteFileDialog(FileDialog& dialog) {
+  return RunFileDialog(dialog, QApplication::activeWindow(), [this](const std::string& text) {
+    return ShowMessage(text, MsgIcon::Question, MsgButtons::YesNo);
+  });
+}
+
+bool QtBackend::ExecutePrinterSetup() {
+  QPrintDialog dialog(&qprinter_, QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Skrivarinställning"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtBackend::StartProgram(const std::string& path) {
+  const QString dir = QCoreApplication::applicationDirPath();
+  QString program = ToQ(path);
+  if (QFileInfo(program).isRelative()) program = QDir(dir).filePath(program);
+  return QProcess::startDetached(program, {}, dir);
+}
+
+bool QtBackend::OpenDocument(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(path)));
+}
+
+Date QtBackend::Today() const {
+  const QDate d = QDate::currentDate();
+  return Date{d.year(), d.month(), d.day()};
+}
+
+int QtBackend::ScreenPixelsPerInch() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
+}
+
+int QtBackend::TextWidth(const std::string& text) const {
+  return QFontMetrics(QApplication::font()).horizontalAdvance(ToQ(text));
+}
+
+std::string QtBackend::ExecutablePath() const { return FromQ(QCoreApplication::applicationFilePath()); }
+
+void QtBackend::ShowForm(Form& form) { FormWindow::Of(form)->ShowModeless(); }
+
+void QtBackend::HideForm(Form& form) {
+  if (Binding* b = Binding::Of(&form)) b->Widget()->hide();
+}
+
+ModalResult QtBackend::RunModal(Form& form) { return FormWindow::Of(form)->RunModal(); }
+
+void QtBackend::Quit() {
+  quit_ = true;
+  QCoreApplication::exit(0);
+}
+
+}  // namespace plat::qt

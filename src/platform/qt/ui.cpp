@@ -1,0 +1,65 @@
+#include "platform/qt/ui.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLayout>
+#include <QStyleFactory>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/qt/event_hub.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_convert.h"
+
+namespace plat::qt {
+
+namespace {
+// The window system must honour placement and stay-on-top, which Wayland does not.
+void PreferX11() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+}  // namespace
+
+Ui::Ui(int& argc, char** argv) {
+  PreferX11();
+  QApplication::setApplicationName(QStringLiteral("Kalorvik"));
+  QApplication::setDesktopSettingsAware(false);
+  qapp_ = std::make_unique<QApplication>(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setWindowIcon(QIcon(Picture("icon", QSize(64, 64))));
+  backend_ = std::make_unique<QtBackend>();
+  hub_ = new EventHub(qapp_.get());
+  qapp_->installEventFilter(hub_);
+}
+
+Ui::~Ui() {
+  qapp_->removeEventFilter(hub_);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<FormWindow*>(w)) delete w;
+  backend_.reset();
+}
+
+void Ui::BindAll(Application& app) {
+  for (Form* form : app.Forms()) FormWindow::Of(*form);
+}
+
+int Ui::Run(Application& app) {
+  if (app.Terminated() || backend_->QuitAsked()) return 0;
+  return QApplication::exec();
+}
+
+QImage GrabForm(Form& form) {
+  FormWindow* window = FormWindow::Of(form);
+  if (!window->isVisible()) {
+    window->ensurePolished();
+    window->layout()->activate();
+  }
+  return window->grab().toImage();
+}
+
+bool GrabFormToPng(Form& form, const std::string& path) { return GrabForm(form).save(ToQ(path), "PNG"); }
+
+}  // namespace plat::qt
