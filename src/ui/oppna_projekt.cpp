@@ -75,20 +75,20 @@ void TForm1::OpenButtonClick() {
 }
 
 void TForm1::FilValKontroll() {
-  Projekt.FilOppen = true;
-  Projekt.NyFil = false;
-  Projekt.DataSparad = false;
-  NollStaellIndata();
-  kWhYear.SetLine(0, "");
-  kWhYear.SetLine(1, "");
-  CheckBox1.SetChecked(false);
-  ResetDialog();
-  Projekt.ProjektFilNamn = UtanFiltillagg(Projekt.ProjektFilNamn);
-
-  const std::string fil = IndataFilNamn();
-  const bool fanns = RecordFile::Exists(fil);
+  std::string skapad;  // the project file this opening creates
   try {
-    if (!fanns) {
+    Projekt.FilOppen = true;
+    Projekt.NyFil = false;
+    Projekt.DataSparad = false;
+    NollStaellIndata();
+    kWhYear.SetLine(0, "");
+    kWhYear.SetLine(1, "");
+    CheckBox1.SetChecked(false);
+    ResetDialog();
+    Projekt.ProjektFilNamn = UtanFiltillagg(Projekt.ProjektFilNamn);
+
+    if (!RecordFile::Exists(IndataFilNamn())) {
+      skapad = IndataFilNamn();
       NyttProjekt();
     } else {
       BefintligtProjekt();
@@ -102,7 +102,7 @@ void TForm1::FilValKontroll() {
     // Whatever this opening got to, none of it may be taken for an open project: otherwise a
     // later save would write the previous project's page into this file.
     IngetProjekt();
-    if (!fanns) TaBortOfullstandig(fil);
+    if (!skapad.empty()) TaBortOfullstandig(skapad);
     throw;
   }
   // The project is open by now; a user file that cannot be written is reported on its own.

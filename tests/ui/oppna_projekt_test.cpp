@@ -356,10 +356,20 @@ TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
   Put(badNumber, kRadavst, "tio");
   Bytes badMethod = Allmant();
   Put(badMethod, kInfiltrationTyp, "1,5");
-  const std::pair<const char*, Bytes> cases[] = {
-      {"tom", {}},    {"kort", Bytes(100, 0)}, {"avklippt", cut},   {"slump", random},
-      {"text", text}, {"radavst", badNumber},  {"metod", badMethod}};
-  for (const auto& [name, bytes] : cases) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::string message;  // the start of the error shown
+  };
+  const std::string read = "In/ut-fel: kan inte läsa";
+  const Case cases[] = {{"tom", {}, read},
+                        {"kort", Bytes(100, 0), read},
+                        {"avklippt", cut, read},
+                        {"text", text, read},
+                        {"slump", random, "'"},
+                        {"radavst", badNumber, "'tio' är inte ett giltigt heltal"},
+                        {"metod", badMethod, "'1,5' är inte ett giltigt heltal"}};
+  for (const auto& [name, bytes, message] : cases) {
     SCOPED_TRACE(name);
     Write(Fil("hus.kdi"), {Allmant(), Rum("1 Hall")});
     Valj(Fil("hus.kdi"));
@@ -373,7 +383,7 @@ TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
 
     ASSERT_EQ(p.backend.messages.size(), 1u);
     EXPECT_EQ(p.backend.messages[0].icon, MsgIcon::Error);
-    EXPECT_EQ(p.backend.messages[0].text.find("programversion"), std::string::npos);
+    EXPECT_EQ(p.backend.messages[0].text.rfind(message, 0), 0u) << p.backend.messages[0].text;
     ExpectNoProject();
     // The general page was not half filled from the refused file.
     EXPECT_EQ(f.Anl1.Text(), "Ändrat");
@@ -382,7 +392,6 @@ TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
     f.Anl1.UserSetText("Nytt");
     f.PageControl1.UserSelectPage(1);
     f.PageControl1.UserSelectPage(0);
-    p.backend.answers.push_back(Answer::Yes);
     p.program->App().Dispatch([&] { f.SparaVidAvslut(); });
     EXPECT_EQ(Read(path), bytes);
     EXPECT_FALSE(Exists(Fil(std::string(name) + ".kf")));
@@ -411,6 +420,13 @@ TEST_F(Oppna, AFailedCreationOpensNothingAndLeavesNoEmptyFile) {
   EXPECT_EQ(p.backend.messages.back().icon, MsgIcon::Error);
   EXPECT_NE(p.backend.messages.back().text.find("In/ut-fel"), std::string::npos);
   ExpectNoProject();
+
+  // A directory of the project file's name is left alone.
+  std::filesystem::create_directory(Fil("mapp.kdi"));
+  Valj(Fil("mapp.kdi"));
+  EXPECT_EQ(p.backend.messages.back().icon, MsgIcon::Error);
+  ExpectNoProject();
+  EXPECT_TRUE(std::filesystem::is_directory(Fil("mapp.kdi")));
 }
 
 }  // namespace
