@@ -1,7 +1,5 @@
 #include "platform/form.h"
 
-#include <vector>
-
 #include "platform/application.h"
 
 namespace plat {
@@ -31,7 +29,6 @@ bool Holds(const Control* c, const Control* target) {
 void Form::MoveFocus(Control* target) {
   if (target == focused_ || (target && target->OwnerForm() != this)) return;
   Control* const goal = target ? target : this;
-  Control* const previous = focused_;
   const unsigned move = ++focusMoves_;
   if (!chain_) chain_ = this;
   focused_ = target;
@@ -44,11 +41,12 @@ void Form::MoveFocus(Control* target) {
     }
   } catch (...) {
     if (move == focusMoves_) {
-      focused_ = previous;
-      chain_ = previous;
+      focused_ = settled_;
+      chain_ = settled_;
     }
     throw;
   }
+  settled_ = target;
   Notify(Change::Focus);
   while (chain_ != goal) {
     Control* next = goal;

@@ -94,6 +94,7 @@ class Form : public Container {
   MainMenu* menu_ = nullptr;
   Control* focused_ = nullptr;
   Control* chain_ = nullptr;  // how far the enter and exit handlers have run; null: the form
+  Control* settled_ = nullptr;  // the focus once the last move's exit handlers all ran
   bool shown_ = false;
   bool modal_ = false;
   ModalResult modalResult_ = ModalResult::None;

@@ -170,6 +170,21 @@ TEST_F(FocusTest, ExitHandlerThatSendsTheFocusElsewhereEndsTheFirstMove) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "enter C1"), 0);
 }
 
+TEST_F(FocusTest, ErrorWhileAnExitHandlerRedirectsTheFocusKeepsItWhereItWas) {
+  a1.SetFocus();
+  int exits = 0;
+  a1.OnExit = [&] {
+    if (++exits == 1) d.SetFocus();
+    else throw ConvertError("'x' är inte ett giltigt heltal");
+  };
+  main.UserFocus(&c1);
+  EXPECT_EQ(main.FocusedControl(), &a1);
+  a1.OnExit = nullptr;
+  log.clear();
+  main.UserFocus(&a2);
+  EXPECT_EQ(log, Entries{"enter A2"});
+}
+
 TEST_F(FocusTest, SpeedButtonsAndSpinButtonsNeverTakeTheFocus) {
   SpeedButton sb(&g2, "Radera", "&Radera");
   SpinButton spin(&g2, "Spin");
