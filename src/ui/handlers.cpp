@@ -8,6 +8,7 @@ void TForm1::ConnectHandlers() {
   Exit1.OnClick = [this] { ExitSpeedButtonClick(); };
   Om1.OnClick = [this] { Om1Click(); };
   ConnectOppnaProjektHandlers();
+  ConnectRumOchFlikarHandlers();
   ConnectRumsEffektHandlers();
   ConnectInfiltrationMetodHandlers();
   ConnectGridAndFieldHandlers();

@@ -46,7 +46,8 @@ class TForm1 : public plat::Form {
   void FilValKontroll();
   void SparaAllmIndata();
   void SparaTransData();
-  // Closing saves the page shown when its input changed.
+  // Saves the page shown when its input changed, as leaving it does but without the
+  // outdoor-temperature check: on closing and before another project is opened.
   void SparaVidAvslut();
 
   // Opening and creating a project; the general data of record 0.
@@ -71,6 +72,16 @@ class TForm1 : public plat::Form {
   void PageControl1Change();
   void VisaFel();
   void UserInfoUpDate();
+
+  // The room record on the "Indata" page; the tab pages and saving on leave.
+  void HamtaTransData(int Nr, bool Kopia);
+  void PageControl1Changing(bool& AllowChange);
+  void RumsnamnChange();
+  void ConnectRumOchFlikarHandlers();
+  // Operations of other areas that the room record and the page logic call.
+  void VisaIndata();
+  void VisaResultat();
+  void KolumnBredd();
 
   // Refills the radiator list's choice of catalogue files.
   void VisaMaterial();

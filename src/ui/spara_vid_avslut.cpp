@@ -1,7 +1,17 @@
+// Saving the page shown, on closing and before another project is opened, as leaving it does but
+// for the outdoor-temperature check.
 #include "ui/main_window.h"
 
 void TForm1::SparaVidAvslut() {
   if (!Projekt.DataChanges || !Projekt.FilOppen) return;
-  if (PageControl1.ActivePage() == &TabSheet2) SparaAllmIndata();
-  else if (PageControl1.ActivePage() == &TabSheet3) SparaTransData();
+  const plat::TabSheet* sida = PageControl1.ActivePage();
+  if (sida == &TabSheet2) {
+    EffektKorrigering();
+    SparaAllmIndata();
+  } else if (sida == &TabSheet3) {
+    TotalEffektClick();
+    SparaTransData();
+  } else if (sida == &TabSheet1) {
+    SparaAllmIndata();
+  }
 }
