@@ -18,8 +18,9 @@ class Locale {
   virtual char DecimalSeparator() const = 0;
   virtual std::string FormatShortDate(const Date& date) const = 0;
   virtual std::string ToLower(const std::string& text) const = 0;
-  // Case-insensitive order: <0, 0, >0.
-  int CompareText(const std::string& a, const std::string& b) const;
+  // Case-insensitive order: <0, 0, >0. By default the lower-cased texts' bytes; a real
+  // locale orders by its own collation.
+  virtual int CompareText(const std::string& a, const std::string& b) const;
 };
 
 // A locale fixed by its separator and a date pattern of d, M and y letters ("yyyy-MM-dd").
