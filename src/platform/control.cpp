@@ -99,6 +99,7 @@ void Control::BeginDrag(bool immediate) {
 }
 
 void Control::UserClick() {
+  if (!TakeFocus()) return;
   Dispatch([this] { Fire(OnClick); });
 }
 
@@ -107,6 +108,7 @@ void Control::UserDblClick() {
 }
 
 void Control::UserMouseDown(MouseButton button, int x, int y) {
+  if (!TakeFocus()) return;
   Dispatch([&] {
     if (OnMouseDown) OnMouseDown(button, x, y);
   });

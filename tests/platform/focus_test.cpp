@@ -222,6 +222,33 @@ TEST_F(FocusTest, AButtonThatCannotTakeTheFocusIsNotClicked) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(FocusTest, APressOnAFocusableControlTakesTheFocusBeforeItsHandler) {
+  StringGrid grid(&g2, "Grid", 3, 4, 1);
+  Label label(&g2, "Label", "Höjd");
+  grid.OnMouseDown = [this](MouseButton, int, int) { log.push_back("mousedown Grid"); };
+  c1.OnClick = Log("click C1");
+  label.OnClick = Log("click Label");
+  a1.SetFocus();
+  log.clear();
+  c1.UserClick();
+  grid.UserMouseDown(MouseButton::Left, 3, 20);
+  label.UserClick();
+  EXPECT_EQ(log, (Entries{"exit A1", "exit G1", "enter G2", "enter C1", "click C1", "exit C1",
+                          "mousedown Grid", "click Label"}));
+  EXPECT_EQ(main.FocusedControl(), &grid);
+}
+
+TEST_F(FocusTest, APressIsLostWhenTheFocusCannotMove) {
+  StringGrid grid(&g2, "Grid", 3, 4, 1);
+  grid.OnMouseDown = [this](MouseButton, int, int) { log.push_back("mousedown Grid"); };
+  a1.SetFocus();
+  a1.OnExit = [] { throw ConvertError("'x' är inte ett giltigt decimaltal"); };
+  log.clear();
+  grid.UserMouseDown(MouseButton::Left, 3, 20);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(main.FocusedControl(), &a1);
+}
+
 TEST_F(FocusTest, CheckBoxesAndRadioGroupsTakeTheFocusWhenClicked) {
   CheckBox box(&g2, "Mangd", "&Mängd");
   RadioGroup group(&main, "Infiltration", "Infiltration", {"Ingen", "Omsättning"});
