@@ -1,6 +1,8 @@
 // The infiltration method of the project: what the window shows for each method, the question
 // when the user leaves the method group after changing it, and the pass that recomputes the
 // stored infiltration of every room under the new method.
+#include <algorithm>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -11,7 +13,6 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "project/indata_post.h"
-#include "project/record_io.h"
 #include "ui/main_window.h"
 
 using namespace plat;
@@ -116,33 +117,13 @@ void TForm1::InfiltrationTypChange() {
   if (!Projekt.FilOppen) return;
   const int metod = InfiltrationRadioGroup.ItemIndex();
   if (metod != 1 && metod != 2) return;
-
-  RecordFile fil(IndataFilNamn(), project::IndataPost::kSize);
-  fil.Open();
-  const std::int64_t poster = fil.Size();
   const char sep = Separator();
 
-  if (metod == 1) {
-    for (std::int64_t n = 1; n < poster; ++n) {
-      const auto rum = project::ReadPost<project::IndataPost>(fil, n);
-      if (rum.RumsHojd().empty() || rum.RumsBredd().empty() || rum.RumsLangd().empty()) {
-        Owner().ShowMessage(
-            "Det finns rum där inte rummets bredd, höjd och längd är angivna\r"
-            "Ingen beräkning av nytt infiltrationsflöde utförs\r"
-            "Redigera varje rum som saknar uppgifterna så sker\rberäkning av infiltration rumsvis");
-        return;
-      }
-    }
-  }
-
-  // Every room is computed before any is written, so a value that does not convert leaves the
-  // whole project as it was.
-  std::vector<NyInfiltration> nya;
-  nya.reserve(static_cast<std::size_t>(poster > 0 ? poster - 1 : 0));
-  std::optional<std::int32_t> uteTemp;
+  // The method's value and the outdoor temperature are converted where the first room needs
+  // them, so a failure shows the message it would show there.
   std::optional<Extended> varde;
-  for (std::int64_t n = 1; n < poster; ++n) {
-    const auto rum = project::ReadPost<project::IndataPost>(fil, n);
+  std::optional<std::int32_t> uteTemp;
+  const auto berakna = [&](const project::IndataPost& rum) {
     NyInfiltration ny;
     if (metod == 1) {
       if (!varde) varde = StrToFloat(DecimalFormat(Infiltration.Text()), sep);
@@ -154,30 +135,68 @@ void TForm1::InfiltrationTypChange() {
       const std::int32_t ti = StrToInt(rum.TempInne(1));
       if (!uteTemp) uteTemp = StrToInt(UteTempEdit.Text());
       ny.effekt = IntToStr(calc::InfiltrationEffekt(flow, ti, *uteTemp));
-    } else {
-      float lopmeter = 0.0f;
-      for (int k = 1; k <= project::IndataPost::kYtor; ++k) {
-        if (!calc::ArFonsterEllerDorr(rum.Huvudyta(k), rum.Delyta(k))) continue;
-        const std::int32_t antal = StrToInt(rum.Antal(k));
-        const float bredd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Bredd(k)), sep));
-        const float hojd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Hojd(k)), sep));
-        lopmeter = calc::LaggTillKarm(lopmeter, {antal, bredd, hojd});
-      }
-      ny.lopmeterKarm = static_cast<std::int32_t>(Round(lopmeter));
-      if (!varde) varde = StrToFloat(DecimalFormat(InfiltrationFoD.Text()), sep);
-      ny.flow = IntToStr(calc::InfiltrationsFlowFasad(*varde, lopmeter));
-      ny.effekt = InfiltrationEffektChange(ny.flow, rum.TempInne(1), UteTempEdit.Text());
+      return ny;
     }
-    nya.push_back(std::move(ny));
-  }
+    float lopmeter = 0.0f;
+    for (int k = 1; k <= project::IndataPost::kYtor; ++k) {
+      if (!calc::ArFonsterEllerDorr(rum.Huvudyta(k), rum.Delyta(k))) continue;
+      const std::int32_t antal = StrToInt(rum.Antal(k));
+      const float bredd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Bredd(k)), sep));
+      const float hojd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Hojd(k)), sep));
+      lopmeter = calc::LaggTillKarm(lopmeter, {antal, bredd, hojd});
+    }
+    ny.lopmeterKarm = static_cast<std::int32_t>(Round(lopmeter));
+    if (!varde) varde = StrToFloat(DecimalFormat(InfiltrationFoD.Text()), sep);
+    ny.flow = IntToStr(calc::InfiltrationsFlowFasad(*varde, lopmeter));
+    ny.effekt = InfiltrationEffektChange(ny.flow, rum.TempInne(1), UteTempEdit.Text());
+    return ny;
+  };
 
+  RecordFile fil(IndataFilNamn(), project::IndataPost::kSize);
+  fil.Open();
+  const std::int64_t poster = fil.Size();
+
+  // Every room is computed before any is written, so a value that does not convert leaves the
+  // whole project as it was. Under method 1 a room without its sizes stops the pass before any
+  // conversion error does, so the rooms after a failing one are still looked at for their sizes.
+  std::vector<NyInfiltration> nya;
+  nya.reserve(static_cast<std::size_t>(std::max<std::int64_t>(poster - 1, 0)));
+  std::exception_ptr fel;
+  bool saknarMatt = false;
+  if (poster > 1) fil.Seek(1);
+  for (std::int64_t n = 1; n < poster && !saknarMatt; ++n) {
+    project::IndataPost rum;
+    fil.Read(rum.Bytes());
+    if (metod == 1 && (rum.RumsHojd().empty() || rum.RumsBredd().empty() || rum.RumsLangd().empty())) {
+      saknarMatt = true;
+    } else if (!fel) {
+      try {
+        nya.push_back(berakna(rum));
+      } catch (...) {
+        fel = std::current_exception();
+        if (metod == 2) break;
+      }
+    }
+  }
+  if (saknarMatt) {
+    Owner().ShowMessage(
+        "Det finns rum där inte rummets bredd, höjd och längd är angivna\r"
+        "Ingen beräkning av nytt infiltrationsflöde utförs\r"
+        "Redigera varje rum som saknar uppgifterna så sker\rberäkning av infiltration rumsvis");
+    return;
+  }
+  if (fel) std::rethrow_exception(fel);
+
+  if (poster > 1) fil.Seek(1);
   for (std::int64_t n = 1; n < poster; ++n) {
-    auto rum = project::ReadPost<project::IndataPost>(fil, n);
+    project::IndataPost rum;
+    fil.Read(rum.Bytes());
     const NyInfiltration& ny = nya[static_cast<std::size_t>(n - 1)];
     rum.SetInfiltrationsFlow(ny.flow);
     rum.SetInfiltrationEffekt(ny.effekt);
     if (ny.lopmeterKarm) rum.SetLopmeterKarm(*ny.lopmeterKarm);
-    project::WritePost(fil, n, rum);
+    fil.Seek(n);
+    fil.Write(rum.Bytes());
   }
 }
 

@@ -1,0 +1,81 @@
+#include "stort_projekt.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "project/indata_post.h"
+#include "project/record_io.h"
+
+namespace bench {
+
+namespace {
+
+using project::IndataPost;
+
+class TempProjekt {
+ public:
+  TempProjekt() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kalorvik-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+    namn_ = (dir_ / "stort").string();
+    Skriv();
+  }
+  ~TempProjekt() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  const std::string& Namn() const { return namn_; }
+
+ private:
+  void Skriv() const {
+    plat::RecordFile fil(namn_ + ".kdi", IndataPost::kSize);
+    fil.Create();
+    IndataPost allmant;
+    allmant.SetVersion("1");
+    allmant.SetInfiltrationTyp("1");
+    allmant.SetInfiltration("0,5");
+    allmant.SetInfiltrationFoD("0,10");
+    allmant.SetUteTemp("-14");
+    project::WritePost(fil, 0, allmant);
+    // Two windows, a door and seven other surfaces, some numbers typed with a point.
+    const char* const namn[kYtorPerRum][2] = {
+        {"Yttervägg", ""}, {"", "Fönster"}, {"", "Fönster"}, {"Yttervägg", ""}, {"", "Dörr"},
+        {"Innervägg", ""}, {"Golv", ""},    {"Tak", ""},     {"Innervägg", ""}, {"Bjälklag", ""}};
+    for (int n = 1; n <= kAntalRum; ++n) {
+      IndataPost rum;
+      rum.SetRumsnamn(plat::IntToStr(n) + " Kontor");
+      rum.SetRumsLangd("5,4");
+      rum.SetRumsBredd("3.6");
+      rum.SetRumsHojd("2,7");
+      for (int k = 1; k <= kYtorPerRum; ++k) {
+        rum.SetHuvudyta(k, namn[k - 1][0]);
+        rum.SetDelyta(k, namn[k - 1][1]);
+        rum.SetAntal(k, plat::IntToStr(1 + k % 3));
+        rum.SetBredd(k, k % 2 ? "1,2" : "0.9");
+        rum.SetHojd(k, k % 2 ? "1.5" : "2,1");
+        rum.SetUVarde(k, "0,25");
+        rum.SetTempInne(k, "20");
+        rum.SetTempUte(k, k < 6 ? "-14" : "20");
+        rum.SetPaslag(k, "0");
+      }
+      project::WritePost(fil, n, rum);
+    }
+  }
+
+  std::filesystem::path dir_;
+  std::string namn_;
+};
+
+}  // namespace
+
+const std::string& StortProjekt() {
+  static const TempProjekt projekt;
+  return projekt.Namn();
+}
+
+}  // namespace bench
