@@ -55,11 +55,14 @@ struct GridView::Writing {
 };
 
 GridView::GridView(StringGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(&grid), model_(new GridTableModel(grid, this)), heading_(new GridHeading(*this)) {
+    : QTableView(parent),
+      grid_(&grid),
+      model_(new GridTableModel(grid, this)),
+      heading_(new GridHeading(*this)),
+      editor_(new GridEditor(*this, viewport())) {
   setModel(model_);
   setHorizontalHeader(heading_);
   setItemDelegate(new GridDelegate(*this, *model_));
-  editor_ = new GridEditor(*this, viewport());
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(0);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLayout>
+#include <QPointer>
 #include <QStyleFactory>
 
 #include "platform/application.h"
@@ -37,8 +38,11 @@ Ui::Ui(int& argc, char** argv) {
 
 Ui::~Ui() {
   qapp_->removeEventFilter(hub_);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QList<QPointer<QWidget>> windows;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (dynamic_cast<FormWindow*>(w)) delete w;
+    if (dynamic_cast<FormWindow*>(w)) windows << w;
+  for (const QPointer<QWidget>& w : windows) delete w.data();
   backend_.reset();
 }
 

@@ -1,0 +1,100 @@
+// Edits, check boxes, combo boxes and labels: the user's actions reach the model once, and
+// values written from code show without coming back as user events.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include "platform_qt/qt_test_support.h"
+
+namespace {
+
+class FieldBindingTest : public QtFormTest {
+ protected:
+  FieldBindingTest() {
+    form.name.OnChange = [this] { log.push_back("change " + form.name.Text()); };
+    form.active.OnClick = [this] { log.push_back(form.active.Checked() ? "checked" : "unchecked"); };
+    form.kind.OnChange = [this] { log.push_back("kind change " + form.kind.Text()); };
+    form.kind.OnClick = [this] { log.push_back("kind click"); };
+  }
+};
+
+TEST_F(FieldBindingTest, TypingRunsTheChangeHandlerOncePerKeystroke) {
+  ClickOn(form.name);
+  Type("ab");
+  EXPECT_EQ(form.name.Text(), "ab");
+  EXPECT_EQ(log, (std::vector<std::string>{"change a", "change ab"}));
+}
+
+TEST_F(FieldBindingTest, TextFromCodeShowsAndRunsOnlyTheModelsOwnChange) {
+  form.name.SetText("Kök");
+  EXPECT_EQ(Widget<QLineEdit>(form.name)->text(), QString::fromUtf8("Kök"));
+  EXPECT_EQ(log, (std::vector<std::string>{"change Kök"}));
+}
+
+TEST_F(FieldBindingTest, MaximumLengthStopsTypingButNotCode) {
+  ClickOn(form.number);
+  Type("123456");
+  EXPECT_EQ(form.number.Text(), "1234");
+  form.number.SetText("9876543");
+  EXPECT_EQ(Widget<QLineEdit>(form.number)->text(), "9876543");
+}
+
+TEST_F(FieldBindingTest, ReadOnlyColourAndHintFollowTheModel) {
+  auto* line = Widget<QLineEdit>(form.name);
+  form.name.SetReadOnly(true);
+  form.name.SetColor(plat::colors::kRed);
+  form.name.SetHint("Rad ett\rRad två");
+  EXPECT_TRUE(line->isReadOnly());
+  EXPECT_EQ(line->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(line->toolTip(), QString::fromUtf8("Rad ett\nRad två"));
+  form.name.SetColor(plat::colors::kWindow);
+  EXPECT_EQ(line->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+  form.name.SetEnabled(false);
+  EXPECT_FALSE(line->isEnabled());
+}
+
+TEST_F(FieldBindingTest, CheckBoxClickTogglesOnceAndCodeDoesNotEcho) {
+  ClickOn(form.active);
+  EXPECT_TRUE(form.active.Checked());
+  form.active.SetChecked(false);
+  EXPECT_FALSE(Widget<QCheckBox>(form.active)->isChecked());
+  EXPECT_EQ(log, (std::vector<std::string>{"checked", "unchecked"}));
+}
+
+TEST_F(FieldBindingTest, ComboTextFromCodeRunsNothingTypingAndPickingDo) {
+  auto* combo = Widget<QComboBox>(form.kind);
+  form.kind.SetText("Konvektor");
+  form.kind.SetItemIndex(2);
+  EXPECT_EQ(combo->currentText(), QString::fromUtf8("Golvvärme"));
+  EXPECT_TRUE(log.empty());
+  ClickOn(form.kind);
+  combo->lineEdit()->selectAll();
+  Type("x");
+  EXPECT_EQ(form.kind.Text(), "x");
+  emit combo->activated(0);
+  EXPECT_EQ(form.kind.Text(), "Radiator");
+  EXPECT_EQ(log, (std::vector<std::string>{"kind change x", "kind click", "kind change Radiator"}));
+}
+
+TEST_F(FieldBindingTest, LabelsHideMnemonicsUnlessTheyShowDataAsItStands) {
+  EXPECT_EQ(Widget<QLabel>(form.nameLabel)->text(), "Namn");
+  EXPECT_EQ(Widget<QLabel>(form.pathLabel)->text(), "C:\\Projekt\\A&B");
+}
+
+TEST_F(FieldBindingTest, SpinEditKeepsToItsLimits) {
+  auto* spin = Widget<QSpinBox>(form.amount);
+  int changes = 0;
+  form.amount.OnChange = [&] { ++changes; };
+  form.amount.SetValue(250);
+  EXPECT_EQ(spin->value(), 100);
+  spin->stepDown();
+  EXPECT_EQ(form.amount.Value(), 99);
+  EXPECT_EQ(changes, 2);
+}
+
+}  // namespace

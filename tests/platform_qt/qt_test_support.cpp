@@ -1,0 +1,62 @@
+#include "platform_qt/qt_test_support.h"
+
+#include <QApplication>
+#include <QTest>
+
+TestForm::TestForm(plat::Application& app) : Form(app, "TestForm", "Testfönster") {
+  clientWidth = 720;
+  clientHeight = 520;
+  fields.SetCaption("Uppgifter");
+  fields.layout = plat::LayoutKind::Grid;
+  fields.layoutColumns = 4;
+  pathLabel.showAccelChar = false;
+  pathLabel.placement.colSpan = 2;
+  number.SetMaxLength(4);
+  kind.AddItem("Radiator");
+  kind.AddItem("Konvektor");
+  kind.AddItem("Golvvärme");
+  pages.placement.stretch = 1;
+  listPage.layout = plat::LayoutKind::Horizontal;
+  big.placement.stretch = 3;
+  target.placement.stretch = 1;
+  big.options.editing = true;
+  big.options.tabs = true;
+  big.SetColWidth(2, 0);
+  for (int c = 0; c < 4; ++c) big.SetCell(c, 0, std::string("Kolumn ") + char('A' + c));
+  target.SetCell(0, 0, "Mål");
+  amount.SetLimits(0, 100);
+  buttons.layout = plat::LayoutKind::Horizontal;
+  ok.modalResult = plat::ModalResult::Ok;
+  cancel.modalResult = plat::ModalResult::Cancel;
+}
+
+QtFormTest::QtFormTest() {
+  form.Show();
+  QWidget* window = plat::qt::WidgetOf(form);
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+QtFormTest::~QtFormTest() = default;
+
+QPoint QtFormTest::CellCentre(const plat::StringGrid& grid, int col, int row) const {
+  QTableView* view = View(grid);
+  return view->visualRect(view->model()->index(row - grid.FixedRows(), col)).center();
+}
+
+void QtFormTest::ClickCell(const plat::StringGrid& grid, int col, int row) {
+  QTest::mouseClick(View(grid)->viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
+}
+
+void QtFormTest::ClickOn(const plat::Control& control) {
+  QWidget* w = plat::qt::WidgetOf(control);
+  QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void QtFormTest::Type(const QString& text) {
+  for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+void QtFormTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
