@@ -101,8 +101,9 @@ ModalResult Form::ShowModal() {
   modal_ = false;
   shown_ = false;
   SetVisible(false);
-  // The window that was active before gets its activation back, with its handler.
-  if (before && before != this) app_.Activate(before);
+  // The window that was active before gets its activation back, with its handler; a hidden
+  // dialog stays active for none.
+  if (before != this) app_.Activate(before);
   return result;
 }
 

@@ -130,6 +130,13 @@ TEST_F(FormTest, ModalDialogActivatesAndTheMainWindowIsActivatedAgain) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(FormTest, ModalDialogShownWithoutAnActiveWindowLeavesNoneActive) {
+  dialog.OnDeactivate = Log("deactivate Dialog");
+  dialog.ShowModal();
+  EXPECT_EQ(app.ActiveForm(), nullptr);
+  EXPECT_EQ(log, (Entries{"show Dialog", "activate Dialog", "deactivate Dialog"}));
+}
+
 TEST_F(FormTest, MessageBoxRunsTheMainWindowsActivateAgainWhenItWasActive) {
   main.Show();
   log.clear();
