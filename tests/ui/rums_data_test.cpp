@@ -1,14 +1,14 @@
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "oppet_projekt.h"
 #include "rums_fil.h"
-#include "support/started_program.h"
 
 using projekt_fil::Bytes;
 using projekt_fil::Get;
@@ -32,28 +32,6 @@ std::vector<std::string> Rad(const plat::StringGrid& grid, int row) {
   for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
   return cells;
 }
-
-// A program started on a project file written beforehand, opened as the user opens it.
-struct OppetProjekt {
-  explicit OppetProjekt(const std::vector<Bytes>& poster, char separator = ',')
-      : path(dir.File("hus.kdi")) {
-    projekt_fil::Write(path, poster);
-    p = std::make_unique<StartedProgram>(std::vector<std::string>{}, separator);
-    p->backend.fileDialogs.push_back([this](plat::FileDialog& d) {
-      d.fileName = path;
-      return true;
-    });
-    f().OpenButton.UserClick();
-  }
-  TForm1& f() { return p->Form1(); }
-  Bytes Fil() const { return projekt_fil::Read(path); }
-  // Runs `body` as a handler, so an error ends it with its message as it would for the user.
-  bool Kor(const std::function<void()>& body) { return p->program->App().Dispatch(body); }
-
-  TempDir dir;
-  std::string path;
-  std::unique_ptr<StartedProgram> p;
-};
 
 // A project whose room 1 is `rum`, under record 0 of the three-room project.
 std::vector<Bytes> MedRum(const Bytes& rum) { return {Allmant(), rum}; }

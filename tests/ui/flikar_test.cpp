@@ -1,0 +1,459 @@
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "oppet_projekt.h"
+#include "rums_fil.h"
+
+using plat::Answer;
+using projekt_fil::Bytes;
+using projekt_fil::Get;
+using projekt_fil::Put;
+using namespace rums_fil;
+
+namespace {
+
+constexpr int kFilhantering = 0;
+constexpr int kAllmanna = 1;
+constexpr int kIndata = 2;
+constexpr int kSammanstallning = 3;
+constexpr int kFelmeddelande = 4;
+constexpr int kGenerella = 5;
+const char* const kIngenFil = "Ingen fil är vald.\rFör att kunna spara data måste en fil finnas";
+
+std::set<std::string> Filer(const std::filesystem::path& dir) {
+  std::set<std::string> filer;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) filer.insert(e.path().string());
+  return filer;
+}
+
+void SkrivFelFil(const std::string& path, int poster) {
+  projekt_fil::WriteRaw(path, Bytes(79 * static_cast<std::size_t>(poster), 0));
+}
+
+TEST(Flikar, WithoutAProjectEveryPageButFilhanteringGivesTheNoticeAndNothingIsCreated) {
+  StartedProgram p;
+  TForm1& f = p.Form1();
+  const auto program = Filer(p.dir.Path());
+  const auto arbete = Filer(std::filesystem::current_path());
+
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
+  EXPECT_EQ(p.backend.beeps, 1);
+  ASSERT_EQ(p.backend.messages.size(), 1u);
+  EXPECT_EQ(p.backend.messages[0].text, kIngenFil);
+  EXPECT_EQ(p.backend.messages[0].icon, plat::MsgIcon::None);
+  EXPECT_EQ(p.backend.messages[0].buttons, plat::MsgButtons::Ok);
+  EXPECT_EQ(f.Rumsnamn.Text(), "");
+
+  for (int sida : {kAllmanna, kSammanstallning, kFelmeddelande, kGenerella, kIndata}) {
+    const std::size_t fore = p.backend.messages.size();
+    ASSERT_TRUE(f.PageControl1.UserSelectPage(sida));
+    ASSERT_EQ(p.backend.messages.size(), fore + 1) << "page " << sida;
+    EXPECT_EQ(p.backend.LastMessage(), kIngenFil);
+  }
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kFilhantering));
+  EXPECT_EQ(p.backend.messages.size(), 6u);
+  EXPECT_EQ(p.backend.beeps, 6);
+
+  EXPECT_EQ(Filer(p.dir.Path()), program);
+  EXPECT_EQ(Filer(std::filesystem::current_path()), arbete);
+}
+
+TEST(Flikar, WithoutAProjectTheSummaryAndChangePagesOfferNothingToDo) {
+  StartedProgram p;
+  TForm1& f = p.Form1();
+  f.PageControl1.UserSelectPage(kSammanstallning);
+  for (const plat::Control* c : std::initializer_list<const plat::Control*>{
+           &f.SkrivUtSpeedButton, &f.SoekResultatSpeedButton, &f.EnergiSpeedButton, &f.CheckBox1})
+    EXPECT_FALSE(c->Enabled()) << c->Name();
+  f.PageControl1.UserSelectPage(kFelmeddelande);
+  EXPECT_FALSE(f.FelUtskriftSpeedButton.Enabled());
+  f.PageControl1.UserSelectPage(kGenerella);
+  EXPECT_FALSE(f.CalkSpeedButton.Enabled());
+  EXPECT_EQ(f.StringGrid9.RowCount(), 4);
+}
+
+TEST(Flikar, AProjectCreatedByThisOpeningGetsNoRevisionDate) {
+  TempDir dir;
+  StartedProgram p({dir.File("nytt.kdi")});
+  TForm1& f = p.Form1();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Rumsnamn.UserSetText("1 Hall");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  const Bytes fil = projekt_fil::Read(dir.File("nytt.kdi"));
+  EXPECT_EQ(Get(fil, 1, projekt_fil::kRumsnamn), "1 Hall");
+  EXPECT_EQ(Get(fil, 0, projekt_fil::kRevDatum), "");
+  EXPECT_EQ(f.RevDatum.Text(), "");
+}
+
+TEST(Flikar, ANewProjectShowsItsClearedFirstRoomUntilThatRoomIsSaved) {
+  TempDir dir;
+  const std::string path = dir.File("nytt.kdi");
+  StartedProgram p({path});
+  TForm1& f = p.Form1();
+  Bytes fil = projekt_fil::Read(path);
+  Bytes rum(fil.begin() + kPost, fil.end());
+  Put(rum, projekt_fil::kRumsnamn, "annat program");
+  projekt_fil::Write(path, {Bytes(fil.begin(), fil.begin() + kPost), rum});
+
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(f.Rumsnamn.Text(), "");
+  EXPECT_EQ(f.Nummer.Text(), "1");
+  EXPECT_EQ(f.TilluftsTempRum.Text(), f.TilluftsTempAllm.Text());
+
+  f.Rumsnamn.UserSetText("1 Hall");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  EXPECT_FALSE(f.Projekt.FilTom);
+  fil = projekt_fil::Read(path);
+  rum.assign(fil.begin() + kPost, fil.end());
+  Put(rum, projekt_fil::kRumsnamn, "1 Hall B");
+  projekt_fil::Write(path, {Bytes(fil.begin(), fil.begin() + kPost), rum});
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(f.Rumsnamn.Text(), "1 Hall B");
+}
+
+TEST(Flikar, AnEmptySupplyAirTemperatureOfTheRoomTakesTheProjectsDefault) {
+  Bytes rum = EnkeltRum("1 Hall");
+  Put(rum, kTilluftsTempRum, "");
+  OppetProjekt o({Allmant(), rum});
+  o.f().TilluftsTempAllm.SetText("16");
+  ASSERT_TRUE(o.f().PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(o.f().TilluftsTempRum.Text(), "16");
+}
+
+TEST(Flikar, TheDragListHoldsTheBuildingPartNamesDownToTheFirstEmptyRow) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  f.StringGrid3.SetCell(0, 4, "");
+  f.StringGrid3.SetCell(0, 5, "Tak");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  ASSERT_EQ(f.StringGrid4.RowCount(), 2);
+  EXPECT_EQ(f.StringGrid4.Cell(0, 0), "Yttervägg");
+  EXPECT_EQ(f.StringGrid4.Cell(0, 1), "Fönster");
+
+  f.PageControl1.UserSelectPage(kAllmanna);
+  for (int row = 2; row < f.StringGrid3.RowCount(); ++row) f.StringGrid3.SetCell(0, row, "");
+  f.PageControl1.UserSelectPage(kIndata);
+  EXPECT_EQ(f.StringGrid4.RowCount(), 1);
+  EXPECT_EQ(f.StringGrid4.Cell(0, 0), "");
+}
+
+TEST(Flikar, TheGeneralChangesShowThePresentValuesAndKeepTheTypedNewOnes) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kGenerella));
+  EXPECT_TRUE(f.CalkSpeedButton.Enabled());
+  ASSERT_EQ(f.StringGrid9.RowCount(), 5);
+  const std::vector<std::string> forsta = {"Yttervägg", "", "0,3", "", "4", "", "2,5", "", "20", "", "-14", "", "0", ""};
+  for (int col = 0; col < 14; ++col) EXPECT_EQ(f.StringGrid9.Cell(col, 3), forsta[col]) << col;
+  EXPECT_EQ(f.StringGrid9.Cell(0, 4), "Fönster");
+  EXPECT_EQ(f.StringGrid9.Col(), 1);
+  EXPECT_EQ(f.StringGrid9.Row(), 3);
+
+  f.StringGrid9.SetCell(3, 3, "0,2");
+  f.StringGrid9.SetCell(3, 4, "1,2");
+  f.PageControl1.UserSelectPage(kAllmanna);
+  f.StringGrid3.SetCell(1, 3, "1,4");
+  f.PageControl1.UserSelectPage(kGenerella);
+  EXPECT_EQ(f.StringGrid9.Cell(3, 3), "0,2");
+  EXPECT_EQ(f.StringGrid9.Cell(3, 4), "1,2");
+  EXPECT_EQ(f.StringGrid9.Cell(2, 4), "1,4");
+  EXPECT_EQ(f.StringGrid9.RowCount(), 5);
+}
+
+TEST(Flikar, APartBelowAnEmptyRowOfTheBuildingPartsKeepsItsRowInTheGeneralChanges) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  f.StringGrid3.SetCell(0, 3, "");
+  f.StringGrid3.SetCell(0, 4, "Tak");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kGenerella));
+  EXPECT_EQ(f.StringGrid9.Cell(0, 3), "Yttervägg");
+  EXPECT_EQ(f.StringGrid9.Cell(0, 5), "Tak");
+  EXPECT_EQ(f.StringGrid9.RowCount(), 6);
+}
+
+TEST(Flikar, TypingMarksTheInputChangedAndTheTotalIsShownBesideTheRadiatorSum) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  for (plat::Edit* e : {&f.Anl1, &f.Anl2, &f.Signatur, &f.Info, &f.Rumsnamn}) {
+    f.Projekt.DataChanges = false;
+    e->UserSetText(e->Text() + "x");
+    EXPECT_TRUE(f.Projekt.DataChanges) << e->Name();
+  }
+  for (plat::SpinEdit* s : {&f.TextStorlek, &f.Radavst, &f.MaxUnderDimSpinEdit}) {
+    f.Projekt.DataChanges = false;
+    s->UserSetValue(s->Value() + 1);
+    EXPECT_TRUE(f.Projekt.DataChanges) << s->Name();
+  }
+  for (plat::Edit* e : {&f.TilluftsEffekt, &f.InfiltrationsFlow, &f.InfiltrationEffekt}) {
+    f.Projekt.DataChanges = false;
+    e->SetText("77");
+    EXPECT_TRUE(f.Projekt.DataChanges) << e->Name();
+  }
+  f.TotalEffekt.SetText("528");
+  EXPECT_EQ(f.ErforderligEffekt.Caption(), "528 W");
+}
+
+TEST(Flikar, LeavingTheRoomPageRecomputesTheRoomBeforeSavingIt) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Flow.UserSetText("20");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kFelmeddelande));
+  const Bytes fil = o.Fil();
+  EXPECT_EQ(Get(fil, 3, projekt_fil::kFlow), "20");
+  EXPECT_EQ(Get(fil, 3, kTilluftsEffekt), "48");
+  EXPECT_FALSE(f.Projekt.DataChanges);
+}
+
+TEST(Flikar, AnErrorWhileLeavingKeepsTheUserOnThePageWithTheChangesStillMarked) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  const Bytes fore = o.Fil();
+  f.AntalLikaRum.UserSetText("två");
+  EXPECT_FALSE(f.PageControl1.UserSelectPage(kSammanstallning));
+  EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
+  EXPECT_EQ(o.backend().LastMessage(), "'två' är inte ett giltigt heltal");
+  EXPECT_TRUE(f.Projekt.DataChanges);
+  EXPECT_EQ(o.Fil(), fore);
+
+  f.AntalLikaRum.UserSetText("3");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  EXPECT_EQ(projekt_fil::GetInt(o.Fil(), 3, projekt_fil::kAntalLikaRum), 3);
+}
+
+TEST(Flikar, PrintSettingsChangedOnFilhanteringAreSavedWhenThePageIsLeft) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet1);
+  f.TextStorlek.UserSetValue(12);
+  f.Radavst.UserSetValue(15);
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  const Bytes fil = o.Fil();
+  EXPECT_EQ(Get(fil, 0, projekt_fil::kTextStorlek), "12");
+  EXPECT_EQ(Get(fil, 0, projekt_fil::kRadavst), "15");
+  EXPECT_EQ(Get(fil, 0, projekt_fil::kRevDatum), "2026-12-14");
+}
+
+TEST(Flikar, LeavingTheGeneralPageWithAnOutdoorTemperatureNoPartHasStaysButSaves) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  f.Anl2.UserSetText("Hus C");
+  f.UteTempEdit.UserSetText("-20");
+  const int pip = o.backend().beeps;
+  EXPECT_FALSE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet2);
+  EXPECT_EQ(f.UteTempEdit.BackColor(), plat::colors::kRed);
+  EXPECT_EQ(o.backend().beeps, pip + 1);
+  EXPECT_EQ(o.backend().LastMessage(),
+            "Kontrollera utetemperatur mot byggdelars data\r"
+            "angiven utetemperatur finns inte någonstans i byggdelars data");
+  const Bytes fil = o.Fil();
+  EXPECT_EQ(Get(fil, 0, projekt_fil::kAnl2), "Hus C");
+  EXPECT_EQ(Get(fil, 0, projekt_fil::kUteTemp), "-20");
+
+  f.UteTempEdit.UserSetText("-14");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(f.UteTempEdit.BackColor(), plat::colors::kWindow);
+}
+
+TEST(Flikar, LeavingTheGeneralPageNormalisesTheAirChangeRate) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  f.Infiltration.UserSetText("0.6");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(f.Infiltration.Text(), "0,6");
+  EXPECT_EQ(Get(o.Fil(), 0, projekt_fil::kInfiltration), "0,6");
+}
+
+TEST(Flikar, AChangedMethodIsAskedAboutBeforeTheOutdoorTemperatureIsTested) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  f.UteTempEdit.UserSetText("-20");
+  f.InfiltrationRadioGroup.SetItemIndex(0);
+  const std::size_t fore = o.backend().messages.size();
+  o.backend().answers = {Answer::No};
+  EXPECT_FALSE(f.PageControl1.UserSelectPage(kIndata));
+  const auto& m = o.backend().messages;
+  ASSERT_EQ(m.size(), fore + 2);
+  EXPECT_EQ(m[fore].text.rfind("Förändring av beräkning av infiltration", 0), 0u);
+  EXPECT_EQ(m[fore + 1].text.rfind("Kontrollera utetemperatur", 0), 0u);
+  EXPECT_EQ(f.InfiltrationRadioGroup.ItemIndex(), 1);
+}
+
+TEST(Flikar, TheErrorPageOffersItsPrintButtonOnlyForAnErrorFileWithErrors) {
+  struct Fall {
+    int poster;  // -1: no error file
+    bool knapp;
+  };
+  for (const Fall& c : {Fall{2, true}, Fall{0, false}, Fall{-1, false}}) {
+    TempDir dir;
+    const std::string hus = dir.File("hus");
+    projekt_fil::Write(hus + ".kdi", TreRum());
+    if (c.poster >= 0) SkrivFelFil(hus + ".kf", c.poster);
+    StartedProgram p({hus + ".kdi"});
+    TForm1& f = p.Form1();
+    f.PageControl1.SetActivePage(&f.TabSheet1);
+    f.BefTempLuft.SetText("före");
+    ASSERT_TRUE(f.PageControl1.UserSelectPage(kFelmeddelande));
+    EXPECT_EQ(f.FelUtskriftSpeedButton.Enabled(), c.knapp) << c.poster;
+    // Without an error file the page's handler ends before the present values.
+    EXPECT_EQ(f.BefTempLuft.Text(), c.poster < 0 ? "före" : "18") << c.poster;
+  }
+}
+
+TEST(Flikar, WithoutAnOpenProjectTheErrorFileIsTakenAsMissing) {
+  TempDir dir;
+  StartedProgram p;
+  TForm1& f = p.Form1();
+  SkrivFelFil(dir.File("hus.kf"), 3);
+  f.Projekt.ProjektFilNamn = dir.File("hus");
+  f.FelUtskriftSpeedButton.SetEnabled(true);
+  f.PageControl1.UserSelectPage(kFelmeddelande);
+  EXPECT_FALSE(f.FelUtskriftSpeedButton.Enabled());
+}
+
+TEST(Flikar, ErrorsFoundByTheReRatingTurnTheNextPageChangeToTheErrorPage) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  f.Projekt.FelFunna = true;
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet5);
+  EXPECT_FALSE(f.Projekt.FelFunna);
+}
+
+TEST(Flikar, TheSummaryPageChoosesTheInputViewWhenNoneIsChosen) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  // The view's own click handler ends with the normal cursor, as its views do.
+  int klick = 0;
+  f.VisaResultatRadioGroup.OnClick = [&] {
+    ++klick;
+    o.p->program->App().SetCursor(plat::CursorShape::Default);
+  };
+  ASSERT_EQ(f.VisaResultatRadioGroup.ItemIndex(), -1);
+  o.backend().cursors.clear();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  EXPECT_EQ(f.VisaResultatRadioGroup.ItemIndex(), 0);
+  EXPECT_EQ(klick, 1);
+  using plat::CursorShape;
+  EXPECT_EQ(o.backend().cursors,
+            (std::vector<CursorShape>{CursorShape::Hourglass, CursorShape::Default, CursorShape::Hourglass,
+                                      CursorShape::Default}));
+  for (const plat::Control* c : std::initializer_list<const plat::Control*>{
+           &f.SkrivUtSpeedButton, &f.SoekResultatSpeedButton, &f.EnergiSpeedButton, &f.CheckBox1})
+    EXPECT_TRUE(c->Enabled()) << c->Name();
+}
+
+TEST(Flikar, EveryPageShowsThePresentValuesOfTheGeneralChanges) {
+  struct Fall {
+    int metod;
+    const char* befOms;
+    bool grupp;
+  };
+  for (const Fall& c : {Fall{0, "före", false}, Fall{1, "0,5", true}, Fall{2, "0,10", true}}) {
+    OppetProjekt o(TreRum());
+    TForm1& f = o.f();
+    f.BefOms.SetText("före");
+    f.InfiltrationRadioGroup.SetItemIndex(c.metod);
+    f.Projekt.BefInfiltrationTyp = c.metod;
+    f.TilluftsTempAllm.SetText("17");
+    ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+    EXPECT_EQ(f.BefTempLuft.Text(), "17");
+    EXPECT_EQ(f.BefUteTemp.Text(), "-14");
+    EXPECT_EQ(f.BefOms.Text(), c.befOms) << c.metod;
+    EXPECT_EQ(f.GroupBox28.Enabled(), c.grupp) << c.metod;
+  }
+}
+
+TEST(Flikar, OpeningAnotherProjectSavesTheChangedRoomFirstButStampsNoDate) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Info.UserSetText("Ny anmärkning");
+  f.Open1.UserClick();  // the dialog is cancelled
+  EXPECT_EQ(o.backend().fileDialogsShown.size(), 2u);
+  const Bytes fil = o.Fil();
+  EXPECT_EQ(Get(fil, 3, kInfo), "Ny anm\xE4rkning");
+  EXPECT_EQ(Get(fil, 0, projekt_fil::kRevDatum), "2021-03-04");
+}
+
+TEST(Flikar, OpeningAnotherProjectIsRefusedWhileTheOutdoorTemperatureMatchesNoPart) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  f.UteTempEdit.UserSetText("-20");
+  const Bytes fore = o.Fil();
+  const int pip = o.backend().beeps;
+  f.Open1.UserClick();
+  EXPECT_EQ(o.backend().fileDialogsShown.size(), 1u);
+  EXPECT_EQ(o.backend().LastMessage(), "Kontrollera utetemperatur mot i Byggdelars data");
+  EXPECT_EQ(o.backend().beeps, pip + 1);
+  EXPECT_EQ(f.UteTempEdit.BackColor(), plat::colors::kRed);
+  EXPECT_EQ(o.Fil(), fore);
+}
+
+TEST(Flikar, OpeningAnotherProjectWithNothingChangedGoesStraightToTheDialog) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  const Bytes fore = o.Fil();
+  const std::size_t meddelanden = o.backend().messages.size();
+  f.Open1.UserClick();
+  EXPECT_EQ(o.backend().fileDialogsShown.size(), 2u);
+  EXPECT_EQ(o.backend().messages.size(), meddelanden);
+  EXPECT_EQ(o.Fil(), fore);
+}
+
+TEST(Stangning, ClosingOnTheRoomPageRecomputesAndSavesTheRoom) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Flow.UserSetText("20");
+  o.backend().answers = {Answer::Yes};
+  EXPECT_TRUE(f.Close());
+  const Bytes fil = o.Fil();
+  EXPECT_EQ(Get(fil, 3, projekt_fil::kFlow), "20");
+  EXPECT_EQ(Get(fil, 3, kTilluftsEffekt), "48");
+}
+
+TEST(Stangning, ClosingOnTheGeneralPageSavesWithoutTheOutdoorTemperatureCheck) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  f.UteTempEdit.UserSetText("-20");
+  o.backend().answers = {Answer::Yes};
+  EXPECT_TRUE(f.Close());
+  EXPECT_EQ(o.backend().LastMessage(), "Avsluta programmet?");
+  EXPECT_EQ(Get(o.Fil(), 0, projekt_fil::kUteTemp), "-20");
+}
+
+TEST(Stangning, ClosingSavesThePrintSettingsOnFilhanteringButNothingOnOtherPages) {
+  {
+    OppetProjekt o(TreRum());
+    o.f().TextStorlek.UserSetValue(8);
+    o.backend().answers = {Answer::Yes};
+    EXPECT_TRUE(o.f().Close());
+    EXPECT_EQ(Get(o.Fil(), 0, projekt_fil::kTextStorlek), "8");
+  }
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  const Bytes fore = o.Fil();
+  f.Rumsnamn.SetText("ändrat");
+  ASSERT_TRUE(f.Projekt.DataChanges);
+  o.backend().answers = {Answer::Yes};
+  EXPECT_TRUE(f.Close());
+  EXPECT_EQ(o.Fil(), fore);
+}
+
+}  // namespace
