@@ -343,6 +343,22 @@ TEST_F(InfiltrationMetodTest, ARoomWithoutItsSizesStopsTheAirChangeMethod) {
   EXPECT_EQ(Bytes(path), fore);
 }
 
+TEST_F(InfiltrationMetodTest, AMissingSizeAnywhereWinsOverAnEarlierValueThatDoesNotConvert) {
+  Rum fel = kEttFonster;
+  fel.ytor[0].tempInne = "20,5";
+  Rum utanBredd = kFonsterOchDorr;
+  utanBredd.bredd = "";
+  Oppna("2", {fel, kFonsterOchDorr, utanBredd});
+  const auto fore = Bytes(path);
+  Backend().answers.push_back(plat::Answer::Yes);
+
+  ValjMetod(1);
+
+  EXPECT_EQ(Backend().messages.back().icon, plat::MsgIcon::None);
+  EXPECT_TRUE(Backend().messages.back().text.starts_with("Det finns rum där inte rummets"));
+  EXPECT_EQ(Bytes(path), fore);
+}
+
 TEST_F(InfiltrationMetodTest, AValueThatDoesNotConvertLeavesEveryRoomAsItWas) {
   struct Fall {
     std::string fran;
