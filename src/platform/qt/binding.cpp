@@ -1,10 +1,12 @@
 #include "platform/qt/binding.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/form.h"
 #include "platform/qt/qt_convert.h"
 
 namespace plat::qt {
@@ -85,31 +87,29 @@ void Binding::ApplyCommon(Change what) {
 void Binding::ApplyColors() { ApplyFieldColors(widget_); }
 
 void Binding::ApplyFieldColors(QWidget* w) {
-  QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : w->palette();
-  const QPalette base = pal;
+  QPalette pal = w->palette();
+  const QPalette base = QApplication::palette(w);
   pal.setColor(QPalette::Base, ToQColor(control_->BackColor(), base));
   pal.setColor(QPalette::Text, ToQColor(control_->FontColor(), base));
   w->setPalette(pal);
 }
 
 void Binding::ApplyPlainColors(QWidget* w) {
-  QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : w->palette();
-  const QPalette base = pal;
+  QPalette pal = w->palette();
+  const QPalette base = QApplication::palette(w);
   const Color back = control_->BackColor();
   const bool own = !IsSystemColor(back);
-  if (own) pal.setColor(QPalette::Window, ToQColor(back, base));
+  pal.setColor(QPalette::Window, own ? ToQColor(back, base) : base.color(QPalette::Window));
   w->setAutoFillBackground(own);
-  if (control_->FontColor() != colors::kWindowText) {
-    const QColor text = ToQColor(control_->FontColor(), base);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::ButtonText, text);
-    pal.setColor(QPalette::Text, text);
-  }
+  const Color fore = control_->FontColor();
+  const QColor text = fore == colors::kWindowText ? base.color(QPalette::WindowText) : ToQColor(fore, base);
+  pal.setColor(QPalette::WindowText, text);
+  pal.setColor(QPalette::ButtonText, text);
   w->setPalette(pal);
 }
 
 void Binding::ForwardMouse(QWidget* w, bool clicks) {
-  clicks_ = clicks;
+  if (clicks) clickWidgets_.append(w);
   w->installEventFilter(this);
 }
 
@@ -118,6 +118,9 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
+      // The press gave the focus first; when the model refused it, the click is lost.
+      if (control_->CanFocus())
+        if (Form* form = control_->OwnerForm(); form && form->FocusedControl() != control_) return true;
       auto* me = static_cast<QMouseEvent*>(event);
       const QPoint p = ToClient(w, me->position().toPoint());
       control_->UserMouseDown(ToButton(me->button()), p.x(), p.y());
@@ -125,7 +128,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonRelease: {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (clicks_ && me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint()))
+      if (clickWidgets_.contains(w) && me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint()))
         control_->UserClick();
       break;
     }

@@ -3,6 +3,7 @@
 // come back as user events. One subclass per control kind, never per window.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
@@ -49,7 +50,8 @@ class Binding : public QObject, public ControlObserver {
   void ApplyFieldColors(QWidget* w);
   void ApplyPlainColors(QWidget* w);
 
-  // Mouse presses, clicks and double clicks on `w` go to the model.
+  // Mouse presses, clicks (when `clicks`) and double clicks on `w` go to the model; a press
+  // whose focus move the model refused is swallowed.
   void ForwardMouse(QWidget* w, bool clicks);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,7 +70,7 @@ class Binding : public QObject, public ControlObserver {
   void ApplyCommon(Change what);
   int token_;
   int writing_ = 0;
-  bool clicks_ = false;
+  QList<const QWidget*> clickWidgets_;
 };
 
 // The widget bound to `control`, or null when it has none.

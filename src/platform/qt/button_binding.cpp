@@ -38,6 +38,7 @@ class ButtonBinding : public Binding {
     connect(button_, &QAbstractButton::clicked, this, [this] {
       if (control_ && !IsWriting()) control_->UserClick();
     });
+    ForwardMouse(button_, false);
     const QIcon icon = GlyphIcon(button.glyph);
     if (!icon.isNull()) button_->setIcon(icon);
     Refresh();

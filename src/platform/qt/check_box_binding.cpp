@@ -18,6 +18,7 @@ class CheckBoxBinding : public Binding {
       Model().UserToggle();
       if (control_) check_->setChecked(Model().Checked());
     });
+    ForwardMouse(check_, false);
     Refresh();
   }
 

@@ -38,6 +38,7 @@ class ComboBoxBinding : public Binding {
     });
     line->installEventFilter(this);
     ForwardMouse(line, true);
+    ForwardMouse(box_, false);
     Refresh();
   }
 

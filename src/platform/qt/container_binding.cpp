@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +24,23 @@ QTabWidget* TabsOf(QWidget* page) {
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) return tabs;
   return nullptr;
 }
+
+// A group box whose title is maroon while its children keep the window's text colour.
+class TitledGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QColor maroon(0x80, 0x00, 0x00);
+    option.palette.setColor(QPalette::WindowText, maroon);
+    option.textColor = maroon;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+  }
+};
 
 class ContainerBinding : public Binding {
  public:
@@ -63,7 +82,6 @@ class PanelBinding : public ContainerBinding {
 class GroupBoxBinding : public ContainerBinding {
  public:
   GroupBoxBinding(GroupBox& group, QGroupBox* box) : ContainerBinding(group, box), box_(box) {
-    box_->setStyleSheet(QStringLiteral("QGroupBox::title { color: #800000; }"));
     LayOutChildren(group, box_, 8);
     Refresh();
   }
@@ -111,7 +129,7 @@ QWidget* BindContainer(Container& container, QWidget* parent) {
     return page;
   }
   if (auto* group = dynamic_cast<GroupBox*>(&container)) {
-    auto* box = new QGroupBox(parent);
+    auto* box = new TitledGroupBox(parent);
     new GroupBoxBinding(*group, box);
     return box;
   }

@@ -30,8 +30,15 @@ std::string ShortDatePattern(const QString& format) {
 
 QtLocale::QtLocale(const QLocale& locale)
     : locale_(locale),
+      collator_(locale),
       separator_(locale.decimalPoint() == QStringLiteral(",") ? ',' : '.'),
-      pattern_(ShortDatePattern(locale.dateFormat(QLocale::ShortFormat))) {}
+      pattern_(ShortDatePattern(locale.dateFormat(QLocale::ShortFormat))) {
+  collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+int QtLocale::CompareText(const std::string& a, const std::string& b) const {
+  return collator_.compare(ToQ(a), ToQ(b));
+}
 
 std::string QtLocale::FormatShortDate(const Date& date) const { return FormatDatePattern(date, pattern_); }
 

@@ -2,6 +2,7 @@
 // date format as a d/M/y pattern, and lower-casing by the locale.
 #pragma once
 
+#include <QCollator>
 #include <QLocale>
 
 #include "platform/locale.h"
@@ -14,10 +15,13 @@ class QtLocale : public Locale {
   char DecimalSeparator() const override { return separator_; }
   std::string FormatShortDate(const Date& date) const override;
   std::string ToLower(const std::string& text) const override;
+  // Case-insensitive, by the locale's collation.
+  int CompareText(const std::string& a, const std::string& b) const override;
   const std::string& DatePattern() const { return pattern_; }
 
  private:
   QLocale locale_;
+  QCollator collator_;
   char separator_;
   std::string pattern_;
 };

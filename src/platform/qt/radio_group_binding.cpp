@@ -26,6 +26,7 @@ class RadioGroupBinding : public Binding {
     for (int i = 0; i < n; ++i) {
       auto* radio = new QRadioButton(ToQ(group.Items()[static_cast<size_t>(i)]), box_);
       buttons_->addButton(radio, i);
+      ForwardMouse(radio, false);
       grid->addWidget(radio, i % perColumn, i / perColumn);
     }
     grid->setRowStretch(perColumn, 1);

@@ -18,6 +18,7 @@ class SpinEditBinding : public Binding {
       if (control_ && !IsWriting()) Model().UserSetValue(value);
     });
     if (auto* line = box_->findChild<QLineEdit*>()) ForwardMouse(line, true);
+    ForwardMouse(box_, false);
     Refresh();
   }
 
