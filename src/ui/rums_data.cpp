@@ -1,7 +1,6 @@
 // Loading a room record into the "Indata" page, and clearing the page.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
 #include "calc/infiltration.h"
@@ -39,6 +38,55 @@ std::string MaxEffektExaktText(float value, char separator) {
   return plat::FloatToStr(value, separator);
 }
 
+void VisaRumsfalt(TForm1& f, const IndataPost& p) {
+  f.Info.SetText(p.Info());
+  for (const rums_falt::Falt& falt : rums_falt::kDecimalFalt)
+    (f.*falt.edit).SetText(f.DecimalFormat((p.*falt.get)()));
+  const auto metod = static_cast<calc::InfiltrationsMetod>(f.InfiltrationRadioGroup.ItemIndex());
+  if (metod == calc::InfiltrationsMetod::Omsattning)
+    f.RumsHojd.SetText(f.DecimalFormat(p.RumsHojd()));
+  else if (metod == calc::InfiltrationsMetod::Fasad)
+    f.RumsHojd.SetText(plat::IntToStr(p.LopmeterKarm()));
+  f.Uteluftdon.SetChecked(p.Uteluftdon());
+}
+
+void VisaYtor(TForm1& f, const IndataPost& p) {
+  const std::string rumsTemp = p.TempInne(1);
+  if (!rumsTemp.empty()) {
+    try {
+      f.Projekt.MomRumsTemp = plat::StrToInt(f.DecimalFormat(rumsTemp));
+    } catch (const plat::ConvertError&) {
+    }
+  }
+  for (int k = 1; k <= IndataPost::kYtor; ++k) {
+    if (p.Huvudyta(k).empty() && p.Delyta(k).empty()) continue;
+    const int row = k + 1;
+    // Growing by one per surface leaves one empty row after gap-free surfaces; a room with
+    // gaps between its slots still gets a row for its last surface.
+    if (k > 1) f.StringGrid1.SetRowCount(std::max(f.StringGrid1.RowCount() + 1, row + 1));
+    int col = 0;
+    for (const rums_falt::Kolumn& c : rums_falt::kYtKolumner) {
+      const std::string text = (p.*c.get)(k);
+      f.StringGrid1.SetCell(col++, row, c.decimal ? f.DecimalFormat(text) : text);
+    }
+  }
+}
+
+// The radiators are the slots up to the first empty designation.
+void VisaRadiatorer(TForm1& f, const IndataPost& p, bool kopia) {
+  plat::StringGrid& grid = f.StringGrid5;
+  for (int k = 1; k <= IndataPost::kRadiatorer && !p.RadiatorBeteckning(k).empty(); ++k) {
+    for (const rums_falt::RadiatorKolumn& c : rums_falt::kRadiatorKolumner) {
+      const std::string text = (p.*c.get)(k);
+      grid.SetCell(c.kolumn, k, c.decimal ? f.DecimalFormat(text) : text);
+    }
+    grid.SetCell(rums_falt::kMaxEffektExaktKolumn, k,
+                 MaxEffektExaktText(p.RadiatorMaxEffektExakt(k), f.Separator()));
+    if (kopia) grid.SetCell(rums_falt::kReservKolumn, k, "");
+    if (grid.RowCount() < kRadiatorRader) grid.SetRowCount(grid.RowCount() + 1);
+  }
+}
+
 }  // namespace
 
 void TForm1::NollStaellIndata() {
@@ -66,50 +114,13 @@ void TForm1::HamtaTransData(int Nr, bool Kopia) {
   // An unreadable room shows an empty page, not the name of the room shown before.
   if (post || Kopia) Rumsnamn.SetText(namn);
   if (post) {
-    const IndataPost& p = *post;
     if (!Kopia) {
-      Rumsnamn.SetText(p.Rumsnamn());
-      AntalLikaRum.SetText(plat::IntToStr(p.AntalLikaRum()));
+      Rumsnamn.SetText(post->Rumsnamn());
+      AntalLikaRum.SetText(plat::IntToStr(post->AntalLikaRum()));
     }
-    Info.SetText(p.Info());
-    for (const rums_falt::Falt& f : rums_falt::kDecimalFalt)
-      (this->*f.edit).SetText(DecimalFormat((p.*f.get)()));
-    const auto metod = static_cast<calc::InfiltrationsMetod>(InfiltrationRadioGroup.ItemIndex());
-    if (metod == calc::InfiltrationsMetod::Omsattning) RumsHojd.SetText(DecimalFormat(p.RumsHojd()));
-    else if (metod == calc::InfiltrationsMetod::Fasad) RumsHojd.SetText(plat::IntToStr(p.LopmeterKarm()));
-    Uteluftdon.SetChecked(p.Uteluftdon());
-
-    for (int k = 1; k <= IndataPost::kYtor; ++k) {
-      const std::string rumsTemp = p.TempInne(k);
-      if (k == 1 && !rumsTemp.empty()) {
-        try {
-          Projekt.MomRumsTemp = plat::StrToInt(DecimalFormat(rumsTemp));
-        } catch (const plat::ConvertError&) {
-        }
-      }
-      if (p.Huvudyta(k).empty() && p.Delyta(k).empty()) continue;
-      const int row = k + 1;
-      // Growing by one per surface leaves one empty row after gap-free surfaces; a room with
-      // gaps between its slots still gets a row for its last surface.
-      if (k > 1) StringGrid1.SetRowCount(std::max(StringGrid1.RowCount() + 1, row + 1));
-      int col = 0;
-      for (const rums_falt::Kolumn& c : rums_falt::kYtKolumner) {
-        const std::string text = (p.*c.get)(k);
-        StringGrid1.SetCell(col++, row, c.decimal ? DecimalFormat(text) : text);
-      }
-    }
-
-    for (int k = 1; k <= IndataPost::kRadiatorer && !p.RadiatorBeteckning(k).empty(); ++k) {
-      for (const rums_falt::RadiatorKolumn& c : rums_falt::kRadiatorKolumner) {
-        const std::string text = (p.*c.get)(k);
-        StringGrid5.SetCell(c.kolumn, k, c.decimal ? DecimalFormat(text) : text);
-      }
-      StringGrid5.SetCell(rums_falt::kMaxEffektExaktKolumn, k,
-                          MaxEffektExaktText(p.RadiatorMaxEffektExakt(k), Separator()));
-      if (Kopia) StringGrid5.SetCell(rums_falt::kReservKolumn, k, "");
-      if (StringGrid5.RowCount() < kRadiatorRader)
-        StringGrid5.SetRowCount(StringGrid5.RowCount() + 1);
-    }
+    VisaRumsfalt(*this, *post);
+    VisaYtor(*this, *post);
+    VisaRadiatorer(*this, *post, Kopia);
   }
   Projekt.RumNytt = false;
   KontrollGrid1();

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "calc/infiltration.h"
 #include "project/indata_post.h"
 #include "ui/main_window.h"
 

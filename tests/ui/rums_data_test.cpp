@@ -286,7 +286,8 @@ TEST(RumsData, SavingUnderEachMethodWritesTheHeightOrTheFrameMetresOrNeither) {
     const char* lagradHojd;
     std::int32_t lagradKarm;
   };
-  for (const Fall& c : {Fall{0, "9", "2,5", 7}, Fall{1, "2,7", "2,7", 7}, Fall{2, "17", "2,5", 17}}) {
+  for (const Fall& c : {Fall{0, "9", "2,5", 7}, Fall{1, "2,7", "2,7", 7}, Fall{2, "17", "2,5", 17},
+                        Fall{2, "", "2,5", 0}}) {
     OppetProjekt o(MedRum(Rum3()));
     TForm1& f = o.f();
     f.InfiltrationRadioGroup.SetItemIndex(c.metod);
@@ -297,6 +298,34 @@ TEST(RumsData, SavingUnderEachMethodWritesTheHeightOrTheFrameMetresOrNeither) {
     EXPECT_EQ(Get(fil, 1, kRumsHojd), c.lagradHojd) << "method " << c.metod;
     EXPECT_EQ(GetInt(fil, 1, kLopmeterKarm), c.lagradKarm) << "method " << c.metod;
   }
+}
+
+TEST(RumsData, ANewProjectUnderTheFrameMethodStoresItsEmptyFirstRoom) {
+  TempDir dir;
+  StartedProgram p;
+  TForm1& f = p.Form1();
+  f.InfiltrationRadioGroup.SetItemIndex(2);
+  p.backend.fileDialogs.push_back([&](plat::FileDialog& d) {
+    d.fileName = dir.File("nytt.kdi");
+    return true;
+  });
+  f.OpenButton.UserClick();
+  EXPECT_TRUE(p.backend.messages.empty());
+  EXPECT_TRUE(f.Projekt.FilOppen);
+  const Bytes fil = projekt_fil::Read(dir.File("nytt.kdi"));
+  ASSERT_EQ(fil.size(), 2 * kPost);
+  EXPECT_EQ(GetInt(fil, 1, kLopmeterKarm), 0);
+}
+
+TEST(RumsData, ARoomIsNeverSavedOverTheGeneralData) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  f.HamtaTransData(2, false);
+  f.Nummer.SetText("0");
+  const Bytes fore = o.Fil();
+  EXPECT_FALSE(o.Kor([&] { f.SparaTransData(); }));
+  EXPECT_EQ(o.backend().LastMessage().rfind("In/ut-fel: ", 0), 0u);
+  EXPECT_EQ(o.Fil(), fore);
 }
 
 TEST(RumsData, AnEmptyCountOfIdenticalRoomsIsSavedAsZero) {
