@@ -103,14 +103,9 @@ int GridView::HeadingHeight() const {
 }
 
 QPoint GridView::ToClient(const QWidget* from, QPoint p) const {
-  if (from == heading_) return {p.x() + heading_->offset(), p.y()};
-  const QPoint v = from == viewport() ? p : from->mapTo(viewport(), p);
-  if (from != viewport() && !viewport()->isAncestorOf(from)) {
-    // The frame or a scroll bar: viewport coordinates still place it.
-    const QPoint inView = from->mapTo(this, p) - viewport()->geometry().topLeft();
-    return {inView.x() + horizontalOffset(), inView.y() + HeadingHeight()};
-  }
-  return {v.x() + horizontalOffset(), v.y() + HeadingHeight()};
+  // The heading ends where the viewport starts, so one mapping serves both.
+  const QPoint inView = from == this ? p : from->mapTo(this, p);
+  return {inView.x() - viewport()->x() + horizontalOffset(), inView.y() - viewport()->y() + HeadingHeight()};
 }
 
 bool GridView::HasFocus() const { return hasFocus() || editor_->hasFocus(); }

@@ -1,0 +1,196 @@
+// The main window on screen, driven as a user drives it: building parts typed on "Allmänna
+// indata", dragged from "Byggdelsval" onto the room's surfaces on "Indata", sizes typed and
+// moved through with Tab, faulty cells drawn red, the part power and the transmission shown,
+// and the room's record read back after the page is left.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QImage>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/program.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/drag_drop.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_locale.h"
+#include "platform/record_file.h"
+#include "project/indata_post.h"
+#include "project/record_io.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// The real backend in a program directory of the test's own, under a Swedish locale.
+class TestBackend : public plat::qt::QtBackend {
+ public:
+  explicit TestBackend(std::string executable) : executable_(std::move(executable)) {}
+  std::string ExecutablePath() const override { return executable_; }
+  const plat::Locale& GetLocale() const override { return swedish_; }
+
+ private:
+  std::string executable_;
+  plat::qt::QtLocale swedish_{QLocale(QLocale::Swedish, QLocale::Sweden)};
+};
+
+// Message boxes would wait for a user: each is noted and closed as Esc closes it.
+class MessageWatch {
+ public:
+  MessageWatch() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts.push_back(box->text().toStdString());
+        box->reject();
+      }
+    });
+    timer_.start(20);
+  }
+  std::vector<std::string> texts;
+
+ private:
+  QTimer timer_;
+};
+
+// The program started on the real backend with a new project named on its command line.
+struct QtProgram {
+  QtProgram() {
+    program.Start({dir.File("Hus.kdi")});
+    QWidget* window = plat::qt::WidgetOf(program.Form1());
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  TempDir dir;
+  TestBackend backend{dir.File("kalorvik")};
+  Program program{backend};
+};
+
+class MainWindowGridTest : public testing::Test {
+ protected:
+  QTableView* View(const plat::StringGrid& grid) const {
+    return dynamic_cast<QTableView*>(plat::qt::WidgetOf(grid));
+  }
+  QPoint CellCentre(const plat::StringGrid& grid, int col, int row) const {
+    QTableView* view = View(grid);
+    return view->visualRect(view->model()->index(row - grid.FixedRows(), col)).center();
+  }
+  void ClickCell(const plat::StringGrid& grid, int col, int row) {
+    QTest::mouseClick(View(grid)->viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
+  }
+  void ClickOn(const plat::Control& control) {
+    QWidget* w = plat::qt::WidgetOf(control);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  }
+  void ClickTab(int index) {
+    auto* bar = plat::qt::WidgetOf(f.PageControl1)->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
+  void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+  // Types the cells of a row, Tab after each: the last Tab moves on to the next row.
+  void TypeRow(const std::vector<QString>& cells) {
+    for (const QString& cell : cells) {
+      if (!cell.isEmpty()) Type(cell);
+      Tab();
+    }
+  }
+
+  // Presses on a building-part name, moves the pointer until the drag starts and lets the
+  // window system carry it over the surface cell and drop it there.
+  void Drag(int part, int col, int row) {
+    QWidget* list = View(f.StringGrid4)->viewport();
+    const QPoint start = CellCentre(f.StringGrid4, 0, part);
+    QTest::mousePress(list, Qt::LeftButton, {}, start);
+    QTest::mouseMove(list, start + QPoint(3, 2));
+    QTest::mouseRelease(list, Qt::LeftButton, {}, start + QPoint(3, 2));
+
+    QWidget* window = plat::qt::WidgetOf(f);
+    const QPoint at = View(f.StringGrid1)->viewport()->mapTo(window, CellCentre(f.StringGrid1, col, row));
+    std::unique_ptr<QMimeData> data(plat::qt::DragData(f.StringGrid4));
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    ASSERT_TRUE(move.isAccepted()) << "drop refused on " << col << "," << row;
+    QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+  }
+
+  QColor Drawn(const plat::StringGrid& grid, int col, int row) const {
+    const QImage image = View(grid)->viewport()->grab().toImage();
+    return image.pixelColor(CellCentre(grid, col, row));
+  }
+  bool Red(const plat::StringGrid& grid, int col, int row) const { return Drawn(grid, col, row) == QColor(255, 0, 0); }
+
+  std::vector<std::string> Row(const plat::StringGrid& grid, int row) const {
+    std::vector<std::string> cells;
+    for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
+    return cells;
+  }
+
+  MessageWatch messages;
+  QtProgram p;
+  TForm1& f = p.program.Form1();
+};
+
+TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) {
+  ASSERT_TRUE(f.Projekt.FilOppen);
+  ClickTab(1);
+  ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet2);
+  ClickCell(f.StringGrid3, 0, 2);
+  TypeRow({"Yttervägg", "0.3", "5", "3", "20", "-14", "5"});
+  TypeRow({"Fönster", "1.2", "1.2", "1.5", "20", "-14", ""});
+  TypeRow({"Tak", "0.2", "4", "", "20", "-14", ""});
+  EXPECT_EQ(Row(f.StringGrid3, 2), (std::vector<std::string>{"Yttervägg", "0,3", "5", "3", "20", "-14", "5"}));
+  EXPECT_EQ(f.StringGrid3.Cell(1, 3), "1,2");
+
+  ClickTab(2);
+  ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
+  ASSERT_EQ(f.StringGrid4.RowCount(), 3);
+  EXPECT_EQ(f.StringGrid4.Cell(0, 2), "Tak");
+
+  Drag(0, 0, 2);
+  Drag(1, 1, 3);
+  Drag(2, 0, 4);
+  EXPECT_EQ(Row(f.StringGrid1, 2),
+            (std::vector<std::string>{"Yttervägg", "", "1", "5", "3", "0,3", "20", "-14", "5"}));
+  EXPECT_EQ(Row(f.StringGrid1, 3), (std::vector<std::string>{"", "Fönster", "1", "1,2", "1,5", "0,9", "20", "-14", "5"}));
+  EXPECT_EQ(Row(f.StringGrid1, 4), (std::vector<std::string>{"Tak", "", "1", "4", "", "0,2", "20", "-14", "0"}));
+  EXPECT_TRUE(Red(f.StringGrid1, 4, 4)) << "the roof has no length yet";
+  EXPECT_FALSE(Red(f.StringGrid1, 3, 4));
+  EXPECT_FALSE(Red(f.StringGrid1, 4, 5)) << "an unnamed row is never red";
+
+  ClickCell(f.StringGrid1, 4, 4);
+  Type("4.5");
+  Tab();
+  EXPECT_EQ(f.StringGrid1.Col(), 5);
+  EXPECT_EQ(f.StringGrid1.Cell(4, 4), "4,5");
+  EXPECT_FALSE(Red(f.StringGrid1, 4, 4));
+
+  ClickCell(f.StringGrid1, 2, 2);
+  EXPECT_EQ(f.DelEffekt.Text(), "161");  // 5 × 3 × 0,3 × 34 × 1,05
+  ClickCell(f.StringGrid1, 2, 3);
+  EXPECT_EQ(f.DelEffekt.Text(), "58");  // 1,2 × 1,5 × 0,9 × 34 × 1,05
+  ClickOn(f.Transmission);
+  EXPECT_EQ(f.Transmission.Text(), "341");  // 160,65 + 57,834 + 4 × 4,5 × 0,2 × 34
+
+  ClickTab(3);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{});
+  plat::RecordFile file(p.dir.File("Hus.kdi"), project::IndataPost::kSize);
+  file.OpenReadOnly();
+  const auto rum = project::ReadPost<project::IndataPost>(file, 1);
+  EXPECT_EQ(rum.Huvudyta(1), "Yttervägg");
+  EXPECT_EQ(rum.Delyta(2), "Fönster");
+  EXPECT_EQ(rum.UVarde(2), "0,9");
+  EXPECT_EQ(rum.Hojd(3), "4,5");
+  EXPECT_EQ(rum.Transmission(), "341");
+}
+
+}  // namespace
