@@ -1,15 +1,15 @@
 // Windows: the picture of a bound form, focus moves reported to the model (and refused ones
-// undone), key preview, closing through the model, modal results and message boxes.
+// undone), key preview, closing through the model, modal results, message boxes and pages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "platform/qt/ui.h"
 #include "platform_qt/qt_test_support.h"
@@ -18,7 +18,27 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
-class FormWindowTest : public QtFormTest {};
+class FormWindowTest : public QtFormTest {
+ protected:
+  void Track(plat::Control& c) {
+    c.OnEnter = [this, &c] { log.push_back("enter " + c.Name()); };
+    c.OnExit = [this, &c] { log.push_back("exit " + c.Name()); };
+  }
+};
+
+// A second window with a field and the usual buttons.
+class Dialog : public plat::Form {
+ public:
+  explicit Dialog(plat::Application& app) : Form(app, "Dialog", "Dialog") {
+    clientWidth = 240;
+    clientHeight = 100;
+    buttons.layout = plat::LayoutKind::Horizontal;
+    ok.modalResult = plat::ModalResult::Ok;
+  }
+  plat::Edit field{this, "Field"};
+  plat::Panel buttons{this, "Buttons"};
+  plat::Button ok{&buttons, "Ok", "OK"};
+};
 
 TEST_F(FormWindowTest, PictureOfTheFormIsWrittenAsPng) {
   for (int r = 1; r <= 30; ++r) {
@@ -37,6 +57,147 @@ TEST_F(FormWindowTest, PictureOfTheFormIsWrittenAsPng) {
   const QImage image(QString::fromStdString(path));
   EXPECT_GE(image.width(), form.clientWidth);
   EXPECT_GE(image.height(), form.clientHeight);
+}
+
+TEST_F(FormWindowTest, TheFirstFieldHasTheFocusAndMovesInsideOneGroupFireOnlyTheFields) {
+  EXPECT_EQ(form.FocusedControl(), &form.name);
+  Track(form.name);
+  Track(form.number);
+  Track(form.fields);
+  ClickOn(form.number);
+  EXPECT_EQ(log, (Entries{"exit Name", "enter Number"}));
+  ClickCell(form.big, 0, 1);
+  EXPECT_EQ(log, (Entries{"exit Name", "enter Number", "exit Number", "exit Fields"}));
+}
+
+TEST_F(FormWindowTest, AnExitHandlerThatKeepsTheFocusPutsItBack) {
+  form.name.OnExit = [this] { form.name.SetFocus(); };
+  form.number.OnClick = [this] { log.push_back("click Number"); };
+  ClickOn(form.number);
+  EXPECT_EQ(form.FocusedControl(), &form.name);
+  EXPECT_EQ(QApplication::focusWidget(), plat::qt::WidgetOf(form.name));
+  EXPECT_TRUE(log.empty());
+  Type("x");
+  EXPECT_EQ(form.name.Text(), "x");
+}
+
+TEST_F(FormWindowTest, FocusSetFromCodeMovesTheKeyboardFocusOnceTheControlShows) {
+  const auto holds = [](const plat::Control& c) {
+    QWidget* w = plat::qt::WidgetOf(c);
+    return w == QApplication::focusWidget() || w->isAncestorOf(QApplication::focusWidget());
+  };
+  form.number.SetFocus();
+  EXPECT_TRUE(holds(form.number));
+  form.amount.SetFocus();
+  form.pages.SetActivePageIndex(1);
+  EXPECT_TRUE(holds(form.amount));
+}
+
+TEST_F(FormWindowTest, KeyPreviewSeesEveryKeyFirstAndCanSwallowIt) {
+  form.keyPreview = true;
+  std::vector<int> keys;
+  form.OnKeyDown = [&](int& key, plat::ShiftState) {
+    keys.push_back(key);
+    if (key == 'Q') key = 0;
+  };
+  ClickOn(form.name);
+  Type("aq");
+  Key(Qt::Key_F5);
+  EXPECT_EQ(keys, (std::vector<int>{'A', 'Q', 116}));
+  EXPECT_EQ(form.name.Text(), "a");
+}
+
+TEST_F(FormWindowTest, TheCloseButtonAsksTheModelWhichMayRefuse) {
+  Dialog dialog(app);
+  dialog.Show();
+  QWidget* window = plat::qt::WidgetOf(dialog);
+  ASSERT_TRUE(window->isVisible());
+  dialog.OnClose = [](plat::CloseAction& action) { action = plat::CloseAction::None; };
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(dialog.IsShown());
+  dialog.OnClose = nullptr;
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(dialog.IsShown());
+}
+
+TEST_F(FormWindowTest, AModalFormReturnsItsButtonsResultAndEscCancels) {
+  Dialog dialog(app);
+  plat::ModalResult result = plat::ModalResult::None;
+  WithModalSteps({[&](QWidget*) { QTest::mouseClick(plat::qt::WidgetOf(dialog.ok), Qt::LeftButton); }},
+                 [&] { result = dialog.ShowModal(); });
+  EXPECT_EQ(result, plat::ModalResult::Ok);
+  WithModalSteps({[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }}, [&] { result = dialog.ShowModal(); });
+  EXPECT_EQ(result, plat::ModalResult::Cancel);
+  EXPECT_FALSE(plat::qt::WidgetOf(dialog)->isVisible());
+  EXPECT_EQ(app.ActiveForm(), &form);
+}
+
+TEST_F(FormWindowTest, MessageBoxesAreTitledAndEscNeverConfirms) {
+  struct Case {
+    plat::MsgButtons buttons;
+    plat::Answer escape;
+  };
+  for (const Case& c : {Case{plat::MsgButtons::Ok, plat::Answer::Ok}, Case{plat::MsgButtons::YesNo, plat::Answer::No},
+                        Case{plat::MsgButtons::YesCancel, plat::Answer::Cancel},
+                        Case{plat::MsgButtons::YesNoCancel, plat::Answer::Cancel}}) {
+    QString title;
+    QString text;
+    plat::Answer answer = plat::Answer::Yes;
+    WithModalSteps({[&](QWidget* w) {
+                     title = w->windowTitle();
+                     text = static_cast<QMessageBox*>(w)->text();
+                     QTest::keyClick(w, Qt::Key_Escape);
+                   }},
+                   [&] { answer = app.MessageDlg("Spara?\rÄndringar finns", plat::MsgIcon::Question, c.buttons); });
+    EXPECT_EQ(answer, c.escape);
+    EXPECT_EQ(title, "Kalorvik");
+    EXPECT_EQ(text, QString::fromUtf8("Spara?\nÄndringar finns"));
+  }
+  plat::Answer answer = plat::Answer::No;
+  WithModalSteps({[](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); }},
+                 [&] { answer = app.MessageDlg("Ta bort?", plat::MsgIcon::Warning, plat::MsgButtons::YesNo); });
+  EXPECT_EQ(answer, plat::Answer::Yes);
+}
+
+TEST_F(FormWindowTest, ATabClickAsksTheModelWhichMayRefuse) {
+  auto* tabs = Widget<QTabWidget>(form.pages);
+  bool allow = false;
+  form.pages.OnChanging = [&](bool& can) {
+    log.push_back("changing");
+    can = allow;
+  };
+  form.pages.OnChange = [this] { log.push_back("change"); };
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(form.pages.ActivePageIndex(), 0);
+  allow = true;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_EQ(form.pages.ActivePageIndex(), 1);
+  EXPECT_EQ(log, (Entries{"changing", "changing", "change"}));
+  form.pages.SetActivePageIndex(0);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(FormWindowTest, ActivatingAnotherWindowAndComingBackRunsTheActivateHandlers) {
+  Dialog dialog(app);
+  int mainActivations = 0;
+  int dialogActivations = 0;
+  form.OnActivate = [&] { ++mainActivations; };
+  dialog.OnActivate = [&] { ++dialogActivations; };
+  dialog.Show();
+  QWidget* dialogWindow = plat::qt::WidgetOf(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialogWindow));
+  EXPECT_EQ(dialogActivations, 1);
+  QWidget* mainWindow = plat::qt::WidgetOf(form);
+  mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+  EXPECT_EQ(mainActivations, 1);
+  EXPECT_EQ(app.ActiveForm(), &form);
 }
 
 }  // namespace

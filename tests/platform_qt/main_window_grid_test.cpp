@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -63,6 +64,7 @@ struct QtProgram {
   QtProgram() {
     program.Start({dir.File("Hus.kdi")});
     QWidget* window = plat::qt::WidgetOf(program.Form1());
+    window->resize(1280, 1024);
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
   }
@@ -92,7 +94,12 @@ class MainWindowGridTest : public testing::Test {
     ASSERT_NE(bar, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   }
-  void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  // Letters beyond ASCII carry the key code of their capital, as a keyboard sends them.
+  void Type(const QString& text) {
+    for (QChar c : text)
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
+                          Qt::NoModifier);
+  }
   void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
   // Types the cells of a row, Tab after each: the last Tab moves on to the next row.
   void TypeRow(const std::vector<QString>& cells) {
@@ -123,9 +130,15 @@ class MainWindowGridTest : public testing::Test {
     QApplication::sendEvent(window, &drop);
   }
 
+  // What the screen shows: the window as last flushed, after pending repaints ran.
   QColor Drawn(const plat::StringGrid& grid, int col, int row) const {
-    const QImage image = View(grid)->viewport()->grab().toImage();
-    return image.pixelColor(CellCentre(grid, col, row));
+    QWidget* window = plat::qt::WidgetOf(f);
+    QTest::qWait(50);
+    const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+    QWidget* viewport = View(grid)->viewport();
+    const QPoint at = viewport->mapTo(window, CellCentre(grid, col, row));
+    EXPECT_TRUE(viewport->rect().contains(CellCentre(grid, col, row)));
+    return image.pixelColor(at * image.devicePixelRatio());
   }
   bool Red(const plat::StringGrid& grid, int col, int row) const { return Drawn(grid, col, row) == QColor(255, 0, 0); }
 
@@ -156,6 +169,7 @@ TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) 
   ASSERT_EQ(f.StringGrid4.RowCount(), 3);
   EXPECT_EQ(f.StringGrid4.Cell(0, 2), "Tak");
 
+  fprintf(stderr, "VIEW %d %d window %d %d\n", View(f.StringGrid1)->viewport()->width(), View(f.StringGrid1)->viewport()->height(), plat::qt::WidgetOf(f)->width(), plat::qt::WidgetOf(f)->height());
   Drag(0, 0, 2);
   Drag(1, 1, 3);
   Drag(2, 0, 4);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 TestForm::TestForm(plat::Application& app) : Form(app, "TestForm", "Testfönster") {
   clientWidth = 720;
@@ -59,4 +60,21 @@ void QtFormTest::Type(const QString& text) {
 
 void QtFormTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void WithModalSteps(const std::vector<std::function<void(QWidget*)>>& steps, const std::function<void()>& run) {
+  size_t next = 0;
+  QWidget* last = nullptr;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == last || next >= steps.size() || !modal->isVisible()) return;
+    last = modal;
+    steps[next++](modal);
+  });
+  timer.start();
+  run();
+  timer.stop();
+  EXPECT_EQ(next, steps.size()) << "modal windows left unplayed";
 }

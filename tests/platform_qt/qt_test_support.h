@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,3 +78,7 @@ template <class W>
 W* QtFormTest::Widget(const plat::Control& control) const {
   return dynamic_cast<W*>(plat::qt::WidgetOf(control));
 }
+
+// Plays the user in the modal windows that open while `run` runs: each step gets the
+// active modal widget, in order.
+void WithModalSteps(const std::vector<std::function<void(QWidget*)>>& steps, const std::function<void()>& run);

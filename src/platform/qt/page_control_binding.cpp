@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <functional>
 
+#include "platform/form.h"
 #include "platform/page_control.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings.h"
@@ -135,6 +136,9 @@ class PageControlBinding : public Binding {
     QWidget* old = tabs_->currentWidget();
     if (focus && old && old->isAncestorOf(focus)) tabs_->Bar()->setFocus(Qt::OtherFocusReason);
     tabs_->setCurrentIndex(index);
+    // The model may have given the focus to a control of the page now shown.
+    if (Form* form = control_->OwnerForm())
+      if (Binding* window = Binding::Of(form)) window->ModelChanged(*form, ChangeInfo{Change::Focus});
   }
 
   PageTabWidget* tabs_;
