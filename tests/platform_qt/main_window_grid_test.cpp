@@ -169,7 +169,6 @@ TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) 
   ASSERT_EQ(f.StringGrid4.RowCount(), 3);
   EXPECT_EQ(f.StringGrid4.Cell(0, 2), "Tak");
 
-  fprintf(stderr, "VIEW %d %d window %d %d\n", View(f.StringGrid1)->viewport()->width(), View(f.StringGrid1)->viewport()->height(), plat::qt::WidgetOf(f)->width(), plat::qt::WidgetOf(f)->height());
   Drag(0, 0, 2);
   Drag(1, 1, 3);
   Drag(2, 0, 4);
@@ -187,6 +186,13 @@ TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) 
   EXPECT_EQ(f.StringGrid1.Col(), 5);
   EXPECT_EQ(f.StringGrid1.Cell(4, 4), "4,5");
   EXPECT_FALSE(Red(f.StringGrid1, 4, 4));
+
+  ClickCell(f.StringGrid1, 0, 5);
+  Type("Golv");
+  EXPECT_TRUE(Red(f.StringGrid1, 3, 5)) << "a surface named by hand lacks its sizes";
+  for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  EXPECT_EQ(f.StringGrid1.Cell(0, 5), "");
+  EXPECT_FALSE(Red(f.StringGrid1, 3, 5));
 
   ClickCell(f.StringGrid1, 2, 2);
   EXPECT_EQ(f.DelEffekt.Text(), "161");  // 5 × 3 × 0,3 × 34 × 1,05

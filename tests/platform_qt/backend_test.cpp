@@ -1,0 +1,166 @@
+// The real backend's services: locale, printer to PDF, file dialogs with the prompts Qt
+// lacks, the cursor and the screen and program facts.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "platform/qt/file_dialog_runner.h"
+#include "platform/qt/qt_locale.h"
+#include "platform_qt/qt_test_support.h"
+
+namespace {
+
+using plat::qt::QtBackend;
+
+QtBackend& Backend() { return TheUi().Backend(); }
+
+TEST(QtLocaleTest, DatePatternsComeFromTheQtFormat) {
+  struct Case {
+    const char* qt;
+    const char* pattern;
+  };
+  for (const Case& c : {Case{"yyyy-MM-dd", "yyyy-MM-dd"}, Case{"M/d/yy", "M/d/yy"}, Case{"dd.MM.yyyy", "dd.MM.yyyy"},
+                        Case{"d MMM yyyy", "d MM yyyy"}, Case{"dd.MM.yy 'г.'", "dd.MM.yy г."}})
+    EXPECT_EQ(plat::qt::ShortDatePattern(QString::fromUtf8(c.qt)), c.pattern) << c.qt;
+}
+
+TEST(QtLocaleTest, SeparatorDatesCaseAndOrderFollowTheLocale) {
+  const plat::qt::QtLocale swedish(QLocale(QLocale::Swedish, QLocale::Sweden));
+  EXPECT_EQ(swedish.DecimalSeparator(), ',');
+  EXPECT_EQ(swedish.FormatShortDate({2026, 3, 7}), "2026-03-07");
+  EXPECT_EQ(swedish.ToLower("ÅÄÖ Kök"), "åäö kök");
+  EXPECT_LT(swedish.CompareText("radiator", "Rör"), 0);
+  EXPECT_EQ(swedish.CompareText("KÖK", "kök"), 0);
+  const plat::qt::QtLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(american.DecimalSeparator(), '.');
+  const char system = Backend().GetLocale().DecimalSeparator();
+  EXPECT_TRUE(system == '.' || system == ',');
+}
+
+TEST(QtPrinterTest, PrintsToAPdfFileWithDeviceMetrics) {
+  QPrinter& printer = Backend().SharedPrinter();
+  const QString path = QDir(QString::fromStdString(testing::TempDir())).filePath("kalorvik_print.pdf");
+  QFile::remove(path);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  plat::Printer& p = Backend().GetPrinter();
+  p.SetTitle("Rumsförteckning");
+  p.SetFontName("Arial");
+  p.SetFontSize(12);
+  EXPECT_EQ(p.FontSize(), 12);
+  EXPECT_GT(p.TextWidth("WWWW"), p.TextWidth("iiii"));
+  EXPECT_GT(p.TextHeight("Å"), 0);
+  EXPECT_GT(p.PageWidthMm(), 150);
+  EXPECT_LT(p.PageWidthMm(), 220);
+  EXPECT_GT(p.PageHeightPx(), p.PageWidthPx());
+  p.BeginDoc();
+  EXPECT_TRUE(p.Printing());
+  p.SetFontBold(true);
+  p.TextOut(0, 0, "Kalorvik");
+  p.SetFontBold(false);
+  p.TextOut(0, p.TextHeight("X") * 2, "Värmeförlust 1 234 W");
+  p.NewPage();
+  p.TextOut(p.PageWidthPx() / 2, p.PageHeightPx() / 2, "Sida 2");
+  p.EndDoc();
+  EXPECT_FALSE(p.Printing());
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(4) == "%PDF");
+  printer.setOutputFileName(QString());
+}
+
+TEST(FileDialogTest, FiltersBecomeQtNameFilters) {
+  EXPECT_EQ(plat::qt::NameFilters("Projektfiler (*.vrm)|*.vrm|Alla filer|*.*"),
+            (QStringList{"Projektfiler (*.vrm)", "Alla filer (*.*)"}));
+  EXPECT_EQ(plat::qt::NameFilters("Text|*.txt; *.log|Utan mönster"), (QStringList{"Text (*.txt *.log)"}));
+  EXPECT_TRUE(plat::qt::NameFilters("").isEmpty());
+}
+
+class FileDialogRunTest : public QtFormTest {
+ protected:
+  // Types `name` into the open file dialog and accepts it.
+  static std::function<void(QWidget*)> Choose(const QString& name) {
+    return [name](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+      QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    };
+  }
+  static std::function<void(QWidget*)> Answer(QMessageBox::StandardButton button, QString* text) {
+    return [button, text](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      *text = box->text();
+      box->button(button)->click();
+    };
+  }
+};
+
+TEST_F(FileDialogRunTest, ANewNameIsConfirmedBeforeItIsAcceptedAndNoAsksAgain) {
+  const QDir dir(QString::fromStdString(testing::TempDir()));
+  QFile::remove(dir.filePath("ny.vrm"));
+  plat::FileDialog settings;
+  settings.title = "Öppna projekt";
+  settings.filter = "Projekt|*.vrm";
+  settings.initialDir = dir.absolutePath().toStdString();
+  settings.defaultExt = "vrm";
+  settings.createPrompt = true;
+  QString first;
+  QString second;
+  bool confirmed = false;
+  WithModalSteps({Choose("ny"), Answer(QMessageBox::No, &first), Choose("ny"), Answer(QMessageBox::Yes, &second)},
+                 [&] { confirmed = app.ExecuteFileDialog(settings); });
+  EXPECT_TRUE(confirmed);
+  EXPECT_EQ(settings.fileName, dir.filePath("ny.vrm").toStdString());
+  EXPECT_EQ(first, QDir::toNativeSeparators(dir.filePath("ny.vrm")) + QString::fromUtf8(" finns inte.\nVill du skapa filen?"));
+  EXPECT_EQ(second, first);
+}
+
+TEST_F(FileDialogRunTest, AnExistingNameUnderTheOverwritePromptIsConfirmed) {
+  const QDir dir(QString::fromStdString(testing::TempDir()));
+  QFile existing(dir.filePath("gammal.txt"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  plat::FileDialog settings;
+  settings.kind = plat::FileDialog::Kind::Save;
+  settings.initialDir = dir.absolutePath().toStdString();
+  settings.overwritePrompt = true;
+  QString asked;
+  bool confirmed = true;
+  WithModalSteps({Choose("gammal.txt"), Answer(QMessageBox::No, &asked),
+                  [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+                 [&] { confirmed = app.ExecuteFileDialog(settings); });
+  EXPECT_FALSE(confirmed);
+  EXPECT_TRUE(asked.contains(QString::fromUtf8("finns redan")));
+}
+
+TEST(QtBackendTest, TheHourglassIsOneGlobalValue) {
+  Backend().SetCursor(plat::CursorShape::Hourglass);
+  Backend().SetCursor(plat::CursorShape::Hourglass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Backend().SetCursor(plat::CursorShape::Default);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtBackendTest, ProgramScreenAndDateFacts) {
+  EXPECT_NE(Backend().ExecutablePath().find("platform_qt_tests"), std::string::npos);
+  EXPECT_GT(Backend().ScreenPixelsPerInch(), 0);
+  EXPECT_GT(Backend().TextWidth("Namn byggdel"), Backend().TextWidth("st"));
+  const QDate today = QDate::currentDate();
+  const plat::Date d = Backend().Today();
+  EXPECT_EQ(QDate(d.year, d.month, d.day), today);
+  EXPECT_FALSE(Backend().StartProgram("no-such-program-here"));
+}
+
+}  // namespace
