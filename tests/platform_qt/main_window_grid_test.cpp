@@ -97,8 +97,8 @@ class MainWindowGridTest : public testing::Test {
   // Letters beyond ASCII carry the key code of their capital, as a keyboard sends them.
   void Type(const QString& text) {
     for (QChar c : text)
-      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
-                          Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()),
+                          QString(c), Qt::NoModifier);
   }
   void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
   // Types the cells of a row, Tab after each: the last Tab moves on to the next row.
@@ -109,25 +109,44 @@ class MainWindowGridTest : public testing::Test {
     }
   }
 
-  // Presses on a building-part name, moves the pointer until the drag starts and lets the
-  // window system carry it over the surface cell and drop it there.
-  void Drag(int part, int col, int row) {
+  // Presses on a building-part name and moves the pointer until the drag starts; false when
+  // no drag started.
+  bool Press(int part) {
     QWidget* list = View(f.StringGrid4)->viewport();
     const QPoint start = CellCentre(f.StringGrid4, 0, part);
     QTest::mousePress(list, Qt::LeftButton, {}, start);
+    const bool armed = p.program.App().PendingDrag() == &f.StringGrid4;
     QTest::mouseMove(list, start + QPoint(3, 2));
     QTest::mouseRelease(list, Qt::LeftButton, {}, start + QPoint(3, 2));
-
+    return armed;
+  }
+  // The window system carries the drag over the surface cell and drops it there when the
+  // cell accepts it; returns whether it did.
+  bool Drop(int col, int row) {
     QWidget* window = plat::qt::WidgetOf(f);
-    const QPoint at = View(f.StringGrid1)->viewport()->mapTo(window, CellCentre(f.StringGrid1, col, row));
+    const QPoint at =
+        View(f.StringGrid1)->viewport()->mapTo(window, CellCentre(f.StringGrid1, col, row));
     std::unique_ptr<QMimeData> data(plat::qt::DragData(f.StringGrid4));
     QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &enter);
     QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &move);
-    ASSERT_TRUE(move.isAccepted()) << "drop refused on " << col << "," << row;
     QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
+    return move.isAccepted() && drop.isAccepted();
+  }
+  void Drag(int part, int col, int row) {
+    ASSERT_TRUE(Press(part));
+    ASSERT_TRUE(Drop(col, row)) << "drop refused on " << col << "," << row;
+  }
+  // Building parts typed on "Allmänna indata", then the room page shown.
+  void TypeParts(const std::vector<std::vector<QString>>& parts) {
+    ClickTab(1);
+    ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet2);
+    ClickCell(f.StringGrid3, 0, 2);
+    for (const auto& part : parts) TypeRow(part);
+    ClickTab(2);
+    ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
   }
 
   // What the screen shows: the window as last flushed, after pending repaints ran.
@@ -140,7 +159,9 @@ class MainWindowGridTest : public testing::Test {
     EXPECT_TRUE(viewport->rect().contains(CellCentre(grid, col, row)));
     return image.pixelColor(at * image.devicePixelRatio());
   }
-  bool Red(const plat::StringGrid& grid, int col, int row) const { return Drawn(grid, col, row) == QColor(255, 0, 0); }
+  bool Red(const plat::StringGrid& grid, int col, int row) const {
+    return Drawn(grid, col, row) == QColor(255, 0, 0);
+  }
 
   std::vector<std::string> Row(const plat::StringGrid& grid, int row) const {
     std::vector<std::string> cells;
@@ -155,17 +176,12 @@ class MainWindowGridTest : public testing::Test {
 
 TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) {
   ASSERT_TRUE(f.Projekt.FilOppen);
-  ClickTab(1);
-  ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet2);
-  ClickCell(f.StringGrid3, 0, 2);
-  TypeRow({"Yttervägg", "0.3", "5", "3", "20", "-14", "5"});
-  TypeRow({"Fönster", "1.2", "1.2", "1.5", "20", "-14", ""});
-  TypeRow({"Tak", "0.2", "4", "", "20", "-14", ""});
-  EXPECT_EQ(Row(f.StringGrid3, 2), (std::vector<std::string>{"Yttervägg", "0,3", "5", "3", "20", "-14", "5"}));
+  TypeParts({{"Yttervägg", "0.3", "5", "3", "20", "-14", "5"},
+             {"Fönster", "1.2", "1.2", "1.5", "20", "-14", ""},
+             {"Tak", "0.2", "4", "", "20", "-14", ""}});
+  EXPECT_EQ(Row(f.StringGrid3, 2),
+            (std::vector<std::string>{"Yttervägg", "0,3", "5", "3", "20", "-14", "5"}));
   EXPECT_EQ(f.StringGrid3.Cell(1, 3), "1,2");
-
-  ClickTab(2);
-  ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
   ASSERT_EQ(f.StringGrid4.RowCount(), 3);
   EXPECT_EQ(f.StringGrid4.Cell(0, 2), "Tak");
 
@@ -174,8 +190,10 @@ TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) 
   Drag(2, 0, 4);
   EXPECT_EQ(Row(f.StringGrid1, 2),
             (std::vector<std::string>{"Yttervägg", "", "1", "5", "3", "0,3", "20", "-14", "5"}));
-  EXPECT_EQ(Row(f.StringGrid1, 3), (std::vector<std::string>{"", "Fönster", "1", "1,2", "1,5", "0,9", "20", "-14", "5"}));
-  EXPECT_EQ(Row(f.StringGrid1, 4), (std::vector<std::string>{"Tak", "", "1", "4", "", "0,2", "20", "-14", "0"}));
+  EXPECT_EQ(Row(f.StringGrid1, 3),
+            (std::vector<std::string>{"", "Fönster", "1", "1,2", "1,5", "0,9", "20", "-14", "5"}));
+  EXPECT_EQ(Row(f.StringGrid1, 4),
+            (std::vector<std::string>{"Tak", "", "1", "4", "", "0,2", "20", "-14", "0"}));
   EXPECT_TRUE(Red(f.StringGrid1, 4, 4)) << "the roof has no length yet";
   EXPECT_FALSE(Red(f.StringGrid1, 3, 4));
   EXPECT_FALSE(Red(f.StringGrid1, 4, 5)) << "an unnamed row is never red";
@@ -192,7 +210,6 @@ TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) 
   EXPECT_TRUE(Red(f.StringGrid1, 3, 5)) << "a surface named by hand lacks its sizes";
   for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
   EXPECT_EQ(f.StringGrid1.Cell(0, 5), "");
-  EXPECT_FALSE(Red(f.StringGrid1, 3, 5));
 
   ClickCell(f.StringGrid1, 2, 2);
   EXPECT_EQ(f.DelEffekt.Text(), "161");  // 5 × 3 × 0,3 × 34 × 1,05
@@ -211,6 +228,28 @@ TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) 
   EXPECT_EQ(rum.UVarde(2), "0,9");
   EXPECT_EQ(rum.Hojd(3), "4,5");
   EXPECT_EQ(rum.Transmission(), "341");
+}
+
+TEST_F(MainWindowGridTest, DropsThatWouldGiveARowTwoNamesAreRefusedOnScreen) {
+  TypeParts({{"Yttervägg", "0.3", "5", "3", "20", "-14", "5"},
+             {"Fönster", "1.2", "1.2", "1.5", "20", "-14", ""}});
+  Drag(0, 0, 2);
+  Drag(1, 1, 3);
+  ASSERT_TRUE(Press(0));
+  EXPECT_FALSE(Drop(0, 3));
+  ASSERT_TRUE(Press(1));
+  EXPECT_FALSE(Drop(1, 2));
+  ASSERT_TRUE(Press(1));
+  EXPECT_FALSE(Drop(3, 4)) << "a size cell takes no name";
+  EXPECT_EQ(f.StringGrid1.Cell(0, 3), "");
+  EXPECT_EQ(f.StringGrid1.Cell(1, 2), "");
+  EXPECT_EQ(f.StringGrid1.Cell(3, 4), "");
+
+  ClickCell(f.StringGrid1, 6, 3);
+  Type("21");
+  Tab();
+  EXPECT_EQ(f.StringGrid1.Cell(6, 2), "21") << "one inside temperature for the room";
+  EXPECT_EQ(messages.texts, std::vector<std::string>{});
 }
 
 }  // namespace

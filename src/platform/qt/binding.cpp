@@ -124,9 +124,16 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
       auto* me = static_cast<QMouseEvent*>(event);
       const QPoint p = ToClient(w, me->position().toPoint());
       control_->UserMouseDown(ToButton(me->button()), p.x(), p.y());
+      if (control_) drag_.Pressed(*control_, w, me->position().toPoint());
+      break;
+    }
+    case QEvent::MouseMove: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      drag_.Moved(me->position().toPoint(), me->buttons());
       break;
     }
     case QEvent::MouseButtonRelease: {
+      drag_.Released();
       auto* me = static_cast<QMouseEvent*>(event);
       if (clickWidgets_.contains(w) && me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint()))
         control_->UserClick();

@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include "platform/control.h"
+#include "platform/qt/drag_drop.h"
 
 class QWidget;
 
@@ -71,6 +72,7 @@ class Binding : public QObject, public ControlObserver {
   int token_;
   int writing_ = 0;
   QList<const QWidget*> clickWidgets_;
+  DragStarter drag_;
 };
 
 // The widget bound to `control`, or null when it has none.

@@ -1,9 +1,11 @@
 #include "platform/qt/drag_drop.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QWidget>
 
+#include "platform/application.h"
 #include "platform/control.h"
 #include "platform/qt/binding.h"
 
@@ -12,6 +14,7 @@ namespace plat::qt {
 namespace {
 
 const QString kFormat = QStringLiteral("application/x-kalorvik-control");
+constexpr int kDragDistance = 4;
 
 // The token of the binding whose last drag-over accepted; 0 for none.
 int lastAccepted = 0;
@@ -88,6 +91,39 @@ bool HandleDragEvent(QWidget* receiver, QEvent* event) {
     case QEvent::DragLeave: lastAccepted = 0; return false;
     default: return false;
   }
+}
+
+void DragStarter::Pressed(const Control& control, QWidget* from, QPoint pos) {
+  token_ = 0;
+  Application* app = control.App();
+  Binding* binding = Binding::Of(&control);
+  if (!app || !binding || app->PendingDrag() != &control) return;
+  token_ = binding->Token();
+  from_ = from;
+  pos_ = pos;
+  if (app->PendingDragImmediate()) Start();
+}
+
+void DragStarter::Moved(QPoint pos, Qt::MouseButtons buttons) {
+  if (token_ && (buttons & Qt::LeftButton) && (pos - pos_).manhattanLength() >= kDragDistance) Start();
+}
+
+void DragStarter::Released() {
+  Binding* binding = token_ ? Binding::ByToken(token_) : nullptr;
+  token_ = 0;
+  Control* source = binding ? binding->GetControl() : nullptr;
+  if (Application* app = source ? source->App() : nullptr; app && app->PendingDrag() == source) app->ClearPendingDrag();
+}
+
+void DragStarter::Start() {
+  Binding* binding = Binding::ByToken(token_);
+  token_ = 0;
+  Control* source = binding ? binding->GetControl() : nullptr;
+  if (!source) return;
+  auto* drag = new QDrag(from_);
+  drag->setMimeData(DragData(*source));
+  drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+  if (Application* app = source->App()) app->ClearPendingDrag();
 }
 
 }  // namespace plat::qt

@@ -37,11 +37,20 @@ void GridHeading::paintSection(QPainter* painter, const QRect& rect, int logical
   }
 }
 
+void GridHeading::mouseMoveEvent(QMouseEvent* event) {
+  QHeaderView::mouseMoveEvent(event);
+  view_.UserMouseMoved(event);
+}
+
+void GridHeading::mouseReleaseEvent(QMouseEvent* event) {
+  QHeaderView::mouseReleaseEvent(event);
+  view_.UserMouseReleased();
+}
+
 void GridHeading::mousePressEvent(QMouseEvent* event) {
   if (!view_.hasFocus()) view_.setFocus(Qt::MouseFocusReason);
   QHeaderView::mousePressEvent(event);
-  const QPoint p = event->position().toPoint();
-  view_.UserMouseDown(event->button(), view_.ToClient(this, p));
+  view_.UserMouseDown(event->button(), this, event->position().toPoint());
 }
 
 }  // namespace plat::qt

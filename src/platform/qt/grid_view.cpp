@@ -1,7 +1,6 @@
 #include "platform/qt/grid_view.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -22,8 +21,6 @@
 namespace plat::qt {
 
 namespace {
-
-constexpr int kDragDistance = 4;
 
 // Draws every movable cell through the grid model's own drawing and draw handler.
 class GridDelegate : public QStyledItemDelegate {
@@ -257,14 +254,11 @@ void GridView::UserCloseEditor() {
   if (grid_) grid_->UserCloseEditor();
 }
 
-void GridView::UserMouseDown(Qt::MouseButton button, QPoint client) {
+void GridView::UserMouseDown(Qt::MouseButton button, QWidget* from, QPoint pos) {
   if (!grid_) return;
+  const QPoint client = ToClient(from, pos);
   grid_->UserMouseDown(ToButton(button), client.x(), client.y());
-  Application* app = grid_ ? grid_->App() : nullptr;
-  if (app && app->PendingDrag() == grid_) {
-    if (app->PendingDragImmediate()) StartDrag();
-    else dragArmed_ = true;
-  }
+  if (grid_) drag_.Pressed(*grid_, from, pos);
 }
 
 void GridView::SelectByUser(int col, int row) {
@@ -335,16 +329,6 @@ void GridView::UserTab(bool backward) {
   if (col >= 0 && (col != grid_->Col() || row != grid_->Row())) SelectByUser(col, row);
 }
 
-void GridView::StartDrag() {
-  dragArmed_ = false;
-  if (!grid_) return;
-  Application* app = grid_->App();
-  auto* drag = new QDrag(this);
-  drag->setMimeData(DragData(*grid_));
-  drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-  if (app) app->ClearPendingDrag();
-}
-
 void GridView::mousePressEvent(QMouseEvent* event) {
   if (!grid_) return;
   const bool byThisClick = focusedByClick_;
@@ -352,7 +336,6 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   // A click whose focus move was refused (an exit handler kept it elsewhere) does nothing.
   if (Form* form = grid_->OwnerForm(); form && form->FocusedControl() != grid_) return;
   const QPoint pos = event->position().toPoint();
-  pressPos_ = pos;
   const QModelIndex index = indexAt(pos);
   if (event->button() == Qt::LeftButton && index.isValid()) {
     const int col = index.column();
@@ -363,21 +346,16 @@ void GridView::mousePressEvent(QMouseEvent* event) {
       SelectByUser(col, row);
     }
   }
-  UserMouseDown(event->button(), ToClient(viewport(), pos));
+  UserMouseDown(event->button(), viewport(), pos);
 }
 
-void GridView::mouseMoveEvent(QMouseEvent* event) {
-  if (dragArmed_ && (event->buttons() & Qt::LeftButton) &&
-      (event->position().toPoint() - pressPos_).manhattanLength() >= kDragDistance)
-    StartDrag();
-}
+void GridView::UserMouseMoved(QMouseEvent* event) { drag_.Moved(event->position().toPoint(), event->buttons()); }
 
-void GridView::mouseReleaseEvent(QMouseEvent*) {
-  if (!dragArmed_) return;
-  dragArmed_ = false;
-  if (grid_)
-    if (Application* app = grid_->App(); app && app->PendingDrag() == grid_) app->ClearPendingDrag();
-}
+void GridView::UserMouseReleased() { drag_.Released(); }
+
+void GridView::mouseMoveEvent(QMouseEvent* event) { UserMouseMoved(event); }
+
+void GridView::mouseReleaseEvent(QMouseEvent*) { UserMouseReleased(); }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!grid_) return;

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QTableView>
 
+#include "platform/qt/drag_drop.h"
+
 namespace plat {
 class StringGrid;
 struct ChangeInfo;
@@ -44,7 +46,9 @@ class GridView : public QTableView {
   void UserNavigate(QKeyEvent* event);
   void UserTab(bool backward);
   void UserCloseEditor();
-  void UserMouseDown(Qt::MouseButton button, QPoint client);
+  void UserMouseDown(Qt::MouseButton button, QWidget* from, QPoint pos);
+  void UserMouseMoved(QMouseEvent* event);
+  void UserMouseReleased();
   void PlaceEditor();
 
  protected:
@@ -74,7 +78,6 @@ class GridView : public QTableView {
   void SelectByUser(int col, int row);
   void OpenEditorByUser(bool caretAtEnd);
   int VisibleColumn(int from, int step) const;
-  void StartDrag();
 
   StringGrid* grid_;
   GridTableModel* model_;
@@ -82,8 +85,7 @@ class GridView : public QTableView {
   GridEditor* editor_;
   int writing_ = 0;
   bool focusedByClick_ = false;
-  bool dragArmed_ = false;
-  QPoint pressPos_;
+  DragStarter drag_;
 };
 
 }  // namespace plat::qt
