@@ -35,8 +35,9 @@ void AnpassaDelyta(Utkast& grid, int row, char separator) {
 }
 
 void NyYta(Utkast& grid, int col, int row, const Byggdel& del, char separator) {
-  const std::string tempInne =
-      grid.Cell(kTempInne, row).empty() && row > kForstaRad ? grid.Cell(kTempInne, kForstaRad) : del.tempInne;
+  const std::string tempInne = grid.Cell(kTempInne, row).empty() && row > kForstaRad
+                                   ? grid.Cell(kTempInne, kForstaRad)
+                                   : del.tempInne;
   grid.Set(col, row, del.namn);
   grid.Set(kAntal, row, "1");
   grid.Set(kBredd, row, del.bredd);
@@ -104,7 +105,8 @@ void TForm1::StringGrid1DragDrop(plat::Control&, int X, int Y) {
   StringGrid1.MouseToCell(X, Y, col, row);
   if (row < kForstaRad || (col != kHuvudyta && col != kDelyta)) return;
   // The list may have been rebuilt since the press: a row that no longer names a part is ignored.
-  if (DragRad < 0 || DragRad >= StringGrid4.RowCount() || StringGrid4.Cell(0, DragRad).empty()) return;
+  if (DragRad < 0 || DragRad >= StringGrid4.RowCount() || StringGrid4.Cell(0, DragRad).empty())
+    return;
   const Byggdel del = LasByggdel(StringGrid3, kByggdelRubriker + DragRad);
 
   Utkast grid(StringGrid1);

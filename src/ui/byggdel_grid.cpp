@@ -35,8 +35,8 @@ void TForm1::InfogaByggdelSpeedButtonClick() {
 void TForm1::RaderaByggdelSpeedButtonClick() {
   if (!StringGrid3.GridFocused()) return;
   Owner().Beep();
-  if (Owner().MessageDlg("Skall byggdelen raderas?", plat::MsgIcon::Question, plat::MsgButtons::YesCancel) !=
-      plat::Answer::Yes)
+  if (Owner().MessageDlg("Skall byggdelen raderas?", plat::MsgIcon::Question,
+                         plat::MsgButtons::YesCancel) != plat::Answer::Yes)
     return;
   if (StringGrid3.RowCount() <= kForstaRad + 1) return;
   gridrader::Radera(StringGrid3, StringGrid3.Row());
@@ -58,5 +58,6 @@ void TForm1::StringGrid3Exit() {
 
 void TForm1::KontrollGrid3() {
   for (int row = kForstaRad; row < StringGrid3.RowCount(); ++row)
-    for (int col = 1; col <= 6; ++col) StringGrid3.SetCell(col, row, DecimalFormat(StringGrid3.Cell(col, row)));
+    for (int col = 1; col <= 6; ++col)
+      StringGrid3.SetCell(col, row, DecimalFormat(StringGrid3.Cell(col, row)));
 }

@@ -10,7 +10,9 @@
 namespace {
 enum Metod { kIngen = 0, kOmsattning = 1, kFasad = 2 };
 
-void Farg(plat::Edit& field, bool fel) { field.SetColor(fel ? plat::colors::kRed : plat::colors::kWindow); }
+void Farg(plat::Edit& field, bool fel) {
+  field.SetColor(fel ? plat::colors::kRed : plat::colors::kWindow);
+}
 
 bool ArTal(const std::string& text, char separator) {
   try {
@@ -73,10 +75,11 @@ void TForm1::NyOmsExit() { Decimal(*this, NyOms); }
 void TForm1::StringGrid9Exit() {
   // The grid is rebuilt on every visit to its page: a cell chosen before may no longer be there.
   // Its name columns are never rewritten.
-  if (Grid9Kolumn < 2 || Grid9Kolumn >= StringGrid9.ColCount() || Grid9Rad < StringGrid9.FixedRows() ||
-      Grid9Rad >= StringGrid9.RowCount())
+  if (Grid9Kolumn < 2 || Grid9Kolumn >= StringGrid9.ColCount() ||
+      Grid9Rad < StringGrid9.FixedRows() || Grid9Rad >= StringGrid9.RowCount())
     return;
-  StringGrid9.SetCell(Grid9Kolumn, Grid9Rad, DecimalFormat(StringGrid9.Cell(Grid9Kolumn, Grid9Rad)));
+  StringGrid9.SetCell(Grid9Kolumn, Grid9Rad,
+                      DecimalFormat(StringGrid9.Cell(Grid9Kolumn, Grid9Rad)));
 }
 
 void TForm1::AntalLikaRumChange() { Projekt.DataChanges = true; }

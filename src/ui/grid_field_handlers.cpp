@@ -3,8 +3,11 @@
 #include "ui/main_window.h"
 
 void TForm1::ConnectGridAndFieldHandlers() {
-  StringGrid1.OnSelectCell = [this](int col, int row, bool& can) { StringGrid1SelectCell(col, row, can); };
-  StringGrid1.OnDrawCell = [this](int col, int row, const plat::CellDrawState& state, plat::CellPaint& paint) {
+  StringGrid1.OnSelectCell = [this](int col, int row, bool& can) {
+    StringGrid1SelectCell(col, row, can);
+  };
+  StringGrid1.OnDrawCell = [this](int col, int row, const plat::CellDrawState& state,
+                                  plat::CellPaint& paint) {
     StringGrid1DrawCell(col, row, state, paint);
   };
   StringGrid1.OnSetEditText = [this](int col, int row, const std::string& text) {
@@ -12,15 +15,21 @@ void TForm1::ConnectGridAndFieldHandlers() {
   };
   StringGrid1.OnEnter = [this] { StringGrid1Enter(); };
   StringGrid1.OnExit = [this] { StringGrid1Exit(); };
-  StringGrid1.OnMouseDown = [this](plat::MouseButton button, int x, int y) { StringGrid1MouseDown(button, x, y); };
+  StringGrid1.OnMouseDown = [this](plat::MouseButton button, int x, int y) {
+    StringGrid1MouseDown(button, x, y);
+  };
   StringGrid1.OnDragOver = [this](plat::Control& source, int x, int y, bool& accept) {
     StringGrid1DragOver(source, x, y, accept);
   };
-  StringGrid1.OnDragDrop = [this](plat::Control& source, int x, int y) { StringGrid1DragDrop(source, x, y); };
+  StringGrid1.OnDragDrop = [this](plat::Control& source, int x, int y) {
+    StringGrid1DragDrop(source, x, y);
+  };
   InfogaYtorSpeedButton.OnClick = [this] { InfogaYtorSpeedButtonClick(); };
   RaderaYtorSpeedButton.OnClick = [this] { RaderaYtorSpeedButtonClick(); };
 
-  StringGrid3.OnSelectCell = [this](int col, int row, bool& can) { StringGrid3SelectCell(col, row, can); };
+  StringGrid3.OnSelectCell = [this](int col, int row, bool& can) {
+    StringGrid3SelectCell(col, row, can);
+  };
   StringGrid3.OnSetEditText = [this](int col, int row, const std::string& text) {
     StringGrid3SetEditText(col, row, text);
   };
@@ -28,7 +37,9 @@ void TForm1::ConnectGridAndFieldHandlers() {
   InfogaByggdelSpeedButton.OnClick = [this] { InfogaByggdelSpeedButtonClick(); };
   RaderaByggdelSpeedButton.OnClick = [this] { RaderaByggdelSpeedButtonClick(); };
 
-  StringGrid4.OnMouseDown = [this](plat::MouseButton button, int x, int y) { StringGrid4MouseDown(button, x, y); };
+  StringGrid4.OnMouseDown = [this](plat::MouseButton button, int x, int y) {
+    StringGrid4MouseDown(button, x, y);
+  };
 
   Flow.OnChange = [this] { FlowChange(); };
   TilluftsTempRum.OnChange = [this] { TilluftsTempRumChange(); };

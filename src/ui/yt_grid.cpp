@@ -33,14 +33,17 @@ void TForm1::StringGrid1SetEditText(int ACol, int ARow, const std::string&) {
   KontrollGrid1();
   Projekt.DataChanges = true;
   const int col = StringGrid1.Col();
-  if (col == kDelyta && !StringGrid1.Cell(kHuvudyta, ARow).empty()) StringGrid1.SetCell(kDelyta, ARow, "");
-  if (col == kHuvudyta && !StringGrid1.Cell(kDelyta, ARow).empty()) StringGrid1.SetCell(kHuvudyta, ARow, "");
+  if (col == kDelyta && !StringGrid1.Cell(kHuvudyta, ARow).empty())
+    StringGrid1.SetCell(kDelyta, ARow, "");
+  if (col == kHuvudyta && !StringGrid1.Cell(kDelyta, ARow).empty())
+    StringGrid1.SetCell(kHuvudyta, ARow, "");
   if (StringGrid1.Cell(kHuvudyta, ARow).empty() && StringGrid1.Cell(kDelyta, ARow).empty())
     StringGrid1.SetCell(ACol, ARow, "");
 }
 
 void TForm1::StringGrid1Enter() {
-  if (StringGrid1.Col() == kDelyta && StringGrid1.Row() == kForstaRad) StringGrid1.SetCurrent(kHuvudyta, kForstaRad);
+  if (StringGrid1.Col() == kDelyta && StringGrid1.Row() == kForstaRad)
+    StringGrid1.SetCurrent(kHuvudyta, kForstaRad);
 }
 
 void TForm1::StringGrid1Exit() {

@@ -19,7 +19,8 @@ void OmbaseraDelytor(Utkast& grid, int row, char separator) {
   if (delytor.empty()) return;
   const plat::Extended uGammal = plat::StrToFloat(grid.Cell(kUVarde, row), separator);
   const int huvudyta = HuvudytaOvan(grid, row);
-  const plat::Extended uNy = huvudyta < 0 ? 0 : plat::StrToFloat(grid.Cell(kUVarde, huvudyta), separator);
+  const plat::Extended uNy =
+      huvudyta < 0 ? 0 : plat::StrToFloat(grid.Cell(kUVarde, huvudyta), separator);
   for (int r : delytor) {
     grid.Set(kUVarde, r, OmbaseradU(grid.Cell(kUVarde, r), uGammal, uNy, separator));
     if (huvudyta < 0) continue;
@@ -43,8 +44,8 @@ void TForm1::InfogaYtorSpeedButtonClick() {
 void TForm1::RaderaYtorSpeedButtonClick() {
   if (!StringGrid1.GridFocused()) return;
   Owner().Beep();
-  if (Owner().MessageDlg("Skall ytan raderas?", plat::MsgIcon::Question, plat::MsgButtons::YesCancel) !=
-      plat::Answer::Yes)
+  if (Owner().MessageDlg("Skall ytan raderas?", plat::MsgIcon::Question,
+                         plat::MsgButtons::YesCancel) != plat::Answer::Yes)
     return;
   if (StringGrid1.Col() == kDelyta) StringGrid1.SetCurrent(kHuvudyta, StringGrid1.Row());
   const int row = StringGrid1.Row();

@@ -14,7 +14,8 @@ void TForm1::KontrollGrid1() {
   ErrorCell = false;
   const int last = std::min(StringGrid1.RowCount() - 1, 31);
   for (int row = kForstaRad; row <= last; ++row) {
-    if (StringGrid1.Cell(kHuvudyta, row).empty() && StringGrid1.Cell(kDelyta, row).empty()) continue;
+    if (StringGrid1.Cell(kHuvudyta, row).empty() && StringGrid1.Cell(kDelyta, row).empty())
+      continue;
     for (int col : {kBredd, kHojd, kUVarde, kTempInne, kTempUte}) {
       if (!StringGrid1.Cell(col, row).empty()) continue;
       ErrorCellsGrid1[col][row] = true;
@@ -23,7 +24,8 @@ void TForm1::KontrollGrid1() {
   }
 }
 
-void TForm1::StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState&, plat::CellPaint& Paint) {
+void TForm1::StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState&,
+                                 plat::CellPaint& Paint) {
   if (ACol < 0 || ACol > 30 || ARow < 0 || ARow > 31 || !ErrorCellsGrid1[ACol][ARow]) return;
   Paint.fill = true;
   Paint.background = plat::colors::kRed;

@@ -26,8 +26,10 @@ std::vector<int> DelytorUnder(const Utkast& grid, int row) {
   return rows;
 }
 
-std::string OmbaseradU(const std::string& delU, plat::Extended fran, plat::Extended till, char separator) {
-  return plat::FloatToStr(plat::Checked(plat::StrToFloat(delU, separator) + fran - till), separator);
+std::string OmbaseradU(const std::string& delU, plat::Extended fran, plat::Extended till,
+                       char separator) {
+  return plat::FloatToStr(plat::Checked(plat::StrToFloat(delU, separator) + fran - till),
+                          separator);
 }
 
 }  // namespace ytor

@@ -35,7 +35,9 @@ class Utkast {
   // The staged text where one was set, else the grid's.
   std::string Cell(int col, int row) const;
   void Set(int col, int row, const std::string& text);
-  bool Namngiven(int row) const { return !Cell(kHuvudyta, row).empty() || !Cell(kDelyta, row).empty(); }
+  bool Namngiven(int row) const {
+    return !Cell(kHuvudyta, row).empty() || !Cell(kDelyta, row).empty();
+  }
   void Skriv();
 
  private:
@@ -51,6 +53,7 @@ std::vector<int> DelytorUnder(const Utkast& grid, int row);
 
 // A sub-surface stores its U-value less its main surface's: moving it from a main surface of
 // U-value `fran` to one of `till` keeps its own U-value.
-std::string OmbaseradU(const std::string& delU, plat::Extended fran, plat::Extended till, char separator);
+std::string OmbaseradU(const std::string& delU, plat::Extended fran, plat::Extended till,
+                       char separator);
 
 }  // namespace ytor

@@ -50,7 +50,8 @@ class ByggdelDrag : public ::testing::Test {
   plat::StringGrid& g = f.StringGrid1;
 };
 
-TEST_F(ByggdelDrag, ASubSurfaceStoresItsUValueLessItsMainSurfacesAndTakesItsSurchargeAndTemperatures) {
+TEST_F(ByggdelDrag,
+       ASubSurfaceStoresItsUValueLessItsMainSurfacesAndTakesItsSurchargeAndTemperatures) {
   ASSERT_TRUE(Dra(kYttervagg, 0, 2));
   EXPECT_EQ(Las(g, 2), (Rad{"Yttervägg", "", "1", "5", "3", "0,3", "20", "-14", "5"}));
   ASSERT_TRUE(Dra(kFonster, 1, 3));
@@ -166,7 +167,10 @@ TEST_F(ByggdelDrag, ADropThatCannotComputeAUValueShowsTheErrorAndChangesNothing)
   };
   const Case cases[] = {
       {"the part's U-value", kTrasig, 1, {"Yttervägg", "", "1", "5", "3", "0,3", "20", "-14", "5"}},
-      {"the main surface's U-value", kFonster, 1, {"Yttervägg", "", "1", "5", "3", "", "20", "-14", "5"}},
+      {"the main surface's U-value",
+       kFonster,
+       1,
+       {"Yttervägg", "", "1", "5", "3", "", "20", "-14", "5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -25,8 +25,8 @@ class FaltKontroll : public ::testing::Test {
 };
 
 TEST_F(FaltKontroll, WholeNumberFieldsRefuseADecimalSeparator) {
-  for (plat::Edit* field : {&f.Flow, &f.TilluftsTempRum, &f.TilluftsTempAllm, &f.UteTempEdit, &f.NyTempLuft,
-                            &f.NyUteTemp}) {
+  for (plat::Edit* field : {&f.Flow, &f.TilluftsTempRum, &f.TilluftsTempAllm, &f.UteTempEdit,
+                            &f.NyTempLuft, &f.NyUteTemp}) {
     SCOPED_TRACE(field->Name());
     p.backend.messages.clear();
     p.backend.beeps = 0;
@@ -84,9 +84,9 @@ TEST_F(FaltKontroll, RoomSizesAreProbedByTheMethodInForce) {
     const char* text;
     bool red;
   };
-  const Case cases[] = {{1, "", true},     {1, "2,5", false}, {1, "x", true},      {1, "2.5", true},
-                        {0, "", false},    {0, "2,5", false}, {0, "x", true},      {0, "2.5", true},
-                        {2, "", false},    {2, "3", false},   {2, "x", true}};
+  const Case cases[] = {{1, "", true},  {1, "2,5", false}, {1, "x", true}, {1, "2.5", true},
+                        {0, "", false}, {0, "2,5", false}, {0, "x", true}, {0, "2.5", true},
+                        {2, "", false}, {2, "3", false},   {2, "x", true}};
   for (plat::Edit* field : {&f.RumsLangd, &f.RumsBredd, &f.RumsHojd}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(field->Name() + " \"" + c.text + "\" under method " + std::to_string(c.metod));
@@ -112,7 +112,8 @@ TEST_F(FaltKontroll, DecimalFieldsTakeTheLocalesSeparatorWhenLeft) {
   SkrivOchLamna(f.RumsBredd, "2.5");
   EXPECT_EQ(f.RumsBredd.Text(), "2,5");
   EXPECT_EQ(f.RumsBredd.BackColor(), kWindow);
-  for (plat::Edit* field : {&f.RumsLangd, &f.RumsHojd, &f.Infiltration, &f.InfiltrationFoD, &f.NyOms}) {
+  for (plat::Edit* field :
+       {&f.RumsLangd, &f.RumsHojd, &f.Infiltration, &f.InfiltrationFoD, &f.NyOms}) {
     SkrivOchLamna(*field, "0.5");
     EXPECT_EQ(field->Text(), "0,5") << field->Name();
   }
@@ -168,7 +169,8 @@ TEST_F(FaltKontroll, TheDesignOutdoorTemperatureMustBeAPartsOutsideTemperature) 
     const char* lastPart;
     bool found;
   };
-  for (const Case& c : {Case{"-14", "-14", true}, Case{"-14", "-14,0", false}, Case{"-20", "-14", false}}) {
+  for (const Case& c :
+       {Case{"-14", "-14", true}, Case{"-14", "-14,0", false}, Case{"-20", "-14", false}}) {
     f.UteTempEdit.SetText(c.ute);
     f.StringGrid3.SetCell(5, 2, "20");
     f.StringGrid3.SetCell(5, f.StringGrid3.RowCount() - 1, c.lastPart);

@@ -32,7 +32,8 @@ inline std::pair<int, int> Punkt(const plat::StringGrid& grid, int col, int row)
   int x = 0;
   for (int c = 0; c < col; ++c) x += grid.ColWidth(c) + grid.gridLineWidth;
   const int line = grid.defaultRowHeight + grid.gridLineWidth;
-  const int y = row < grid.FixedRows() ? row * line : grid.FixedRows() * line + (row - grid.TopRow()) * line;
+  const int y =
+      row < grid.FixedRows() ? row * line : grid.FixedRows() * line + (row - grid.TopRow()) * line;
   return {x + 3, y + 3};
 }
 

@@ -17,7 +17,8 @@ class YtGrid : public ::testing::Test {
     f.Projekt.DataChanges = false;
   }
   void Rader(int first, const std::vector<Rad>& rows) {
-    for (size_t i = 0; i < rows.size(); ++i) grid_hjalp::Skriv(g, first + static_cast<int>(i), rows[i]);
+    for (size_t i = 0; i < rows.size(); ++i)
+      grid_hjalp::Skriv(g, first + static_cast<int>(i), rows[i]);
   }
   void Valj(int col, int row) { ASSERT_TRUE(g.UserSelectCell(col, row)); }
   void Skriv(int col, int row, const std::string& text) {
@@ -67,7 +68,8 @@ TEST_F(YtGrid, TypingKeepsOneNamePerRowAndValuesOnlyInNamedRows) {
 }
 
 TEST_F(YtGrid, MissingRequiredValuesOfNamedRowsAreRed) {
-  Rader(2, {{"Yttervägg", "", "", "", "3", "0,5", "20", "-14", ""}, {"", "", "", "", "", "", "", "", ""}});
+  Rader(2, {{"Yttervägg", "", "", "", "3", "0,5", "20", "-14", ""},
+            {"", "", "", "", "", "", "", "", ""}});
   g.SetRowCount(32);
   Rader(31, {{"", "Dörr"}});
   Valj(0, 3);
@@ -87,7 +89,9 @@ TEST_F(YtGrid, MissingRequiredValuesOfNamedRowsAreRed) {
 }
 
 TEST_F(YtGrid, ANewInsideTemperatureGoesToEveryRowThatHasOne) {
-  Rader(2, {kVagg, {"Tak", "", "1", "4", "5", "0,2", "20", "-14", "0"}, {"", "Fönster", "", "", "", "", "", "", ""}});
+  Rader(2, {kVagg,
+            {"Tak", "", "1", "4", "5", "0,2", "20", "-14", "0"},
+            {"", "Fönster", "", "", "", "", "", "", ""}});
   Skriv(6, 3, "21,55555");
   Valj(0, 3);
   EXPECT_EQ(g.Cell(6, 2), "21,55");
@@ -230,7 +234,8 @@ TEST_F(YtGrid, ADeletedFirstMainSurfaceLeavesItsSubSurfacesTheirOwnUValue) {
 }
 
 TEST_F(YtGrid, ADeleteThatCannotReBaseShowsTheErrorAndChangesNothing) {
-  Rader(2, {{"Gavel", "", "1", "4", "3", "", "21", "-20", "10"}, {"", "Fönster", "1", "1", "1", "0,7", "21", "-20", "10"}});
+  Rader(2, {{"Gavel", "", "1", "4", "3", "", "21", "-20", "10"},
+            {"", "Fönster", "1", "1", "1", "0,7", "21", "-20", "10"}});
   f.UserFocus(&g);
   p.backend.answers = {Answer::Yes};
   f.RaderaYtorSpeedButton.UserClick();
@@ -253,7 +258,8 @@ TEST_F(YtGrid, ARoomWithRedCellsOrRedSizesMayNotBeLeft) {
   EXPECT_FALSE(f.KontrollTransData());
   ASSERT_EQ(p.backend.messages.size(), 2u);
   EXPECT_EQ(p.backend.messages[0].text, "Röda fält i \"ytor\"\rmåste åtgärdas före byte av rum");
-  EXPECT_EQ(p.backend.messages[1].text, "Röda fält i \"rumsdata\"\rmåste åtgärdas före byte av rum");
+  EXPECT_EQ(p.backend.messages[1].text,
+            "Röda fält i \"rumsdata\"\rmåste åtgärdas före byte av rum");
   EXPECT_TRUE(Rod(g, 3, 3));
 }
 
