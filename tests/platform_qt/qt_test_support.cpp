@@ -7,6 +7,7 @@
 TestForm::TestForm(plat::Application& app) : Form(app, "TestForm", "Testfönster") {
   clientWidth = 720;
   clientHeight = 520;
+  SetMenu(&menu);
   fields.SetCaption("Uppgifter");
   fields.layout = plat::LayoutKind::Grid;
   fields.layoutColumns = 4;

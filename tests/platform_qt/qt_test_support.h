@@ -15,6 +15,7 @@
 #include "platform/buttons.h"
 #include "platform/combo_box.h"
 #include "platform/form.h"
+#include "platform/menu.h"
 #include "platform/page_control.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/qt_backend.h"
@@ -24,12 +25,18 @@
 
 plat::qt::Ui& TheUi();
 
-// Fields in a group box, a page control whose first page holds a large grid beside a small
-// drop target grid, and OK/Cancel buttons.
+// A menu, fields in a group box, a page control whose first page holds a large grid beside
+// a small drop target grid, and OK/Cancel buttons.
 class TestForm : public plat::Form {
  public:
   explicit TestForm(plat::Application& app);
 
+  plat::MainMenu menu{this, "Menu"};
+  plat::MenuItem fileMenu{&menu, "FileMenu", "&Arkiv"};
+  plat::MenuItem openItem{&fileMenu, "OpenItem", "&Öppna..."};
+  plat::MenuItem separator{&fileMenu, "Separator", "-"};
+  plat::MenuItem quitItem{&fileMenu, "QuitItem", "&Avsluta"};
+  plat::MenuItem helpItem{&menu, "HelpItem", "&Hjälp"};
   plat::GroupBox fields{this, "Fields"};
   plat::Label nameLabel{&fields, "NameLabel", "&Namn"};
   plat::Edit name{&fields, "Name"};
@@ -45,6 +52,7 @@ class TestForm : public plat::Form {
   plat::StringGrid target{&listPage, "Target", 3, 6, 1};
   plat::TabSheet otherPage{&pages, "OtherPage", "Övrigt"};
   plat::SpinEdit amount{&otherPage, "Amount"};
+  plat::RadioGroup method{&otherPage, "Method", "Infiltration", {"&Ingen", "&Luftomsättning", "&Fogar"}};
   plat::Memo notes{&otherPage, "Notes"};
   plat::Panel buttons{this, "Buttons"};
   plat::Button ok{&buttons, "Ok", "OK"};
