@@ -86,7 +86,6 @@ void TForm1::StringGrid4MouseDown(plat::MouseButton, int X, int Y) {
   int row = -1;
   StringGrid4.MouseToCell(X, Y, col, row);
   DragRad = row;
-  StringGrid4.SetFocus();
   if (row >= 0 && !StringGrid4.Cell(0, row).empty()) StringGrid4.BeginDrag();
 }
 
