@@ -57,6 +57,12 @@ TEST_F(FormWindowTest, PictureOfTheFormIsWrittenAsPng) {
   const QImage image(QString::fromStdString(path));
   EXPECT_GE(image.width(), form.clientWidth);
   EXPECT_GE(image.height(), form.clientHeight);
+  form.pages.SetActivePageIndex(1);
+  form.method.SetItemIndex(1);
+  form.notes.Add("Första raden");
+  form.notes.Add("Andra raden");
+  form.active.SetEnabled(false);
+  EXPECT_TRUE(plat::qt::GrabFormToPng(form, testing::TempDir() + "kalorvik_test_form_other.png"));
 }
 
 TEST_F(FormWindowTest, TheFirstFieldHasTheFocusAndMovesInsideOneGroupFireOnlyTheFields) {
