@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QTest>
@@ -55,6 +56,7 @@ class DragDropTest : public QtFormTest {
 };
 
 TEST_F(DragDropTest, TheDragStartsOnceThePointerMovedFourPixels) {
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "a real drag waits for the real mouse";
   QWidget* viewport = View(form.big)->viewport();
   const QPoint start = CellCentre(form.big, 0, 4);
   QTest::mousePress(viewport, Qt::LeftButton, {}, start);
