@@ -8,9 +8,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "platform/application.h"
 #include "platform/form.h"
-#include "platform/qt/drag_drop.h"
 #include "platform/qt/grid_cell_painter.h"
 #include "platform/qt/grid_editor.h"
 #include "platform/qt/grid_heading.h"
