@@ -13,6 +13,12 @@ void Row(Container& c) { c.layout = LayoutKind::Horizontal; }
 void Column(Container& c) { c.layout = LayoutKind::Vertical; }
 
 void Width(Control& c, int w) { c.placement.fixedWidth = w; }
+
+// Design widths, so headings read well until the columns are fitted to the window.
+void SetColWidths(StringGrid& grid, std::initializer_list<int> widths) {
+  int col = 0;
+  for (int w : widths) grid.SetColWidth(col++, w);
+}
 }  // namespace
 
 TForm1::TForm1(Application& app, ProgramWindows& windows)
@@ -70,6 +76,7 @@ void TForm1::SetUpFilhantering() {
   UserComboBox.autoComplete = false;
   UserComboBox.SetHint("Dubbelklicka på namn för att visa senast använda bibliotek");
   UserComboBox.placement.stretch = 1;
+  UserComboBox.placement.minWidth = 160;
   NyAnvButton.SetHint("Registrera ny användare eller arbetsnummer");
   RedigeraUserButton.SetHint("Redigera användar fil");
   Group(TextStorlekGroupBox, "Textstyrning utskift", LayoutKind::Grid, 2);
@@ -113,7 +120,7 @@ void TForm1::SetUpAllmannaIndata() {
   SkrivByggdelSpeedButton.glyph = "print";
 
   Column(Panel4Right);
-  Panel4Right.placement.fixedWidth = 300;
+  Panel4Right.placement.fixedWidth = 370;
   Group(GroupBox12, "Systemtemperatur värme", LayoutKind::Grid, 6);
   TilloppTempSpinEdit.SetLimits(5, 95);
   TilloppTempSpinEdit.SetIncrement(5);
@@ -149,11 +156,27 @@ void TForm1::SetUpAllmannaIndata() {
   Width(InfiltrationFoD, 50);
   Row(EnergiRad);
   Group(GroupBox20, "Årsenergiunderlag", LayoutKind::Grid, 2);
+  YearMedelTempLabel.placement.row = 0;
+  YearMedelTempLabel.placement.col = 0;
+  YearMedelTemp.placement.row = 0;
+  YearMedelTemp.placement.col = 1;
+  HeatToLabel.placement.row = 1;
+  HeatToLabel.placement.col = 0;
+  HeatToLabel.placement.colSpan = 2;
+  HeatToLabel2.placement.row = 2;
+  HeatToLabel2.placement.col = 0;
+  HeatTo.placement.row = 2;
+  HeatTo.placement.col = 1;
   YearMedelTemp.SetLimits(-2, 8);
   YearMedelTemp.SetIncrement(2);
   YearMedelTemp.SetValue(8);
   HeatTo.SetValue(11);
-  HeatToLabel.placement.colSpan = 2;
+  Width(YearMedelTemp, 50);
+  Width(HeatTo, 50);
+  GroupBox20.placement.stretch = 1;
+  TotalGolvYta.placement.fixedWidth = 165;
+  for (SpinEdit* e : {&TilloppTempSpinEdit, &ReturTempSpinEdit, &RumsTempSpinEdit, &MaxUnderDimSpinEdit})
+    Width(*e, 55);
   Group(TotalGolvYta, "Total golvyta i byggnad", LayoutKind::Horizontal);
   TotalGolvYta.SetShowHint(true);
   Width(TotalYta, 60);
@@ -215,32 +238,35 @@ void TForm1::SetUpIndata() {
   Info.SetMaxLength(60);
   Info.SetHint("Anmärkningar för detta rum. Max 60 tecken");
   Info.placement.stretch = 1;
+  Row(YtRad);
+  YtRad.placement.stretch = 1;
   Group(GroupBox15, "Ytor", LayoutKind::Vertical);
-  GroupBox15.placement.stretch = 3;
+  GroupBox15.placement.stretch = 1;
   StringGrid1.SetHint("Dra byggdelsdata med musmarkör från Byggdelsval");
   StringGrid1.placement.stretch = 1;
   Row(YtKnappar);
   InfogaYtorSpeedButton.SetHint("Lägger till ny rad efter markerad rad");
   RaderaYtorSpeedButton.SetHint("Radera markerad rad.");
-  Row(GridRad);
-  GridRad.placement.stretch = 2;
   Group(GroupBox22, "Byggdelsval", LayoutKind::Vertical);
   GroupBox22.SetHint("Dubbelklicka på byggdel som skall kopieras till vald cell i ytor");
   GroupBox22.placement.fixedWidth = 160;
   StringGrid4.SetHint("Dra byggnadsdel till  Ytor med musmarkör");
   StringGrid4.placement.stretch = 1;
-  Group(GroupBox23, "Radiatorval", LayoutKind::Vertical);
-  GroupBox23.placement.stretch = 1;
+  Group(GroupBox23, "Radiatorval", LayoutKind::Horizontal);
+  GroupBox23.placement.fixedHeight = 150;
   StringGrid5.placement.stretch = 1;
-  Row(RadiatorRad);
+  RadiatorRad.layout = LayoutKind::Grid;
+  RadiatorRad.layoutColumns = 2;
+  RadiatorRad.placement.fixedWidth = 210;
   Uteluftdon.SetHint("Uteluftsdon bakom radiator");
   KopieraRadiatorSpeedButton.SetHint("Kopiera radiator från annat rum");
   RaderaRadiatorSpeedButton.SetHint("Radera markerad rad");
   Group(GroupBox9, "Summa W", LayoutKind::Horizontal);
+  GroupBox9.placement.colSpan = 2;
   GroupBox9.SetHint("Erforderlig radiatoreffekt");
   SummaRadiatorEffekt.SetReadOnly(true);
   Width(SummaRadiatorEffekt, 55);
-  ErforderligEffekt.placement.minWidth = 40;
+  ErforderligEffekt.placement.minWidth = 50;
 
   Column(Panel2);
   Panel2.placement.fixedWidth = 130;
@@ -331,6 +357,11 @@ void TForm1::SetUpGrids() {
     g->options.rangeSelect = true;
     g->options.tabs = true;
   }
+  SetColWidths(StringGrid1, {95, 95, 40, 50, 60, 55, 40, 40, 45});
+  SetColWidths(StringGrid3, {120, 55, 50, 70, 45, 45, 50});
+  SetColWidths(StringGrid5, {120, 45, 45, 60, 50});
+  SetColWidths(StringGrid6, {40, 130, 520});
+  SetColWidths(StringGrid9, {95, 95, 50, 50, 45, 45, 70, 70, 45, 45, 45, 45, 45, 45});
   StringGrid4.options.tabs = true;
   StringGrid4.SetColWidth(0, 130);
   StringGrid5.options.editing = true;

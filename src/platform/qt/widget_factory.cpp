@@ -15,7 +15,19 @@
 
 namespace plat::qt {
 
+namespace {
+QWidget* BuildBound(Control& control, QWidget* parent);
+}  // namespace
+
 QWidget* BuildWidget(Control& control, QWidget* parent) {
+  QWidget* w = BuildBound(control, parent);
+  // Named as the control, so a widget found on screen tells which control it is.
+  if (w) w->setObjectName(QString::fromStdString(control.Name()));
+  return w;
+}
+
+namespace {
+QWidget* BuildBound(Control& control, QWidget* parent) {
   Control* c = &control;
   if (auto* x = dynamic_cast<StringGrid*>(c)) return BindStringGrid(*x, parent);
   if (auto* x = dynamic_cast<Edit*>(c)) return BindEdit(*x, parent);
@@ -32,6 +44,7 @@ QWidget* BuildWidget(Control& control, QWidget* parent) {
   if (auto* x = dynamic_cast<Container*>(c)) return BindContainer(*x, parent);
   return nullptr;
 }
+}  // namespace
 
 namespace {
 void ApplySize(const Placement& p, QWidget* w) {
