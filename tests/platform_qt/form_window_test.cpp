@@ -189,6 +189,25 @@ TEST_F(FormWindowTest, ATabClickAsksTheModelWhichMayRefuse) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(FormWindowTest, EveryResizeRunsTheConstrainedResizeHandlerWithGridsSizedAlsoOnHiddenPages) {
+  form.pages.SetActivePageIndex(1);
+  const int width = form.big.clientWidth;
+  const int height = form.big.clientHeight;
+  std::vector<int> seen;
+  form.OnConstrainedResize = [&](int& minW, int& minH, int&, int&) {
+    seen.push_back(form.big.clientWidth);
+    minW = 500;
+    minH = 400;
+  };
+  QWidget* window = plat::qt::WidgetOf(form);
+  window->resize(window->width() + 120, window->height() + 60);
+  EXPECT_GT(form.big.clientWidth, width + 60);
+  EXPECT_EQ(form.big.clientHeight, height + 60);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), form.big.clientWidth);
+  EXPECT_GE(window->minimumWidth(), 400);
+}
+
 TEST_F(FormWindowTest, ActivatingAnotherWindowAndComingBackRunsTheActivateHandlers) {
   Dialog dialog(app);
   int mainActivations = 0;

@@ -6,7 +6,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
+#include "platform/application.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/qt/binding.h"
@@ -108,21 +110,41 @@ void FormWindow::Place() {
   const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
   QSize size(form->clientWidth, form->clientHeight + menuHeight);
   size = size.expandedTo(minimumSizeHint());
-  int minW = form->minWidth;
-  int minH = form->minHeight;
-  int maxW = 0;
-  int maxH = 0;
-  if (form->OnConstrainedResize) form->OnConstrainedResize(minW, minH, maxW, maxH);
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (minW > 0 || minH > 0)
-    setMinimumSize(QSize(minW - frame.width(), minH - frame.height()).expandedTo(minimumSizeHint()));
-  if (maxW > 0 || maxH > 0)
-    setMaximumSize(maxW > 0 ? maxW - frame.width() : QWIDGETSIZE_MAX, maxH > 0 ? maxH - frame.height() : QWIDGETSIZE_MAX);
+  ApplyConstraints();
   resize(size.expandedTo(minimumSize()));
   if (form->borderStyle != BorderStyle::Sizeable) setFixedSize(this->size());
   if (form->centered)
     if (QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void FormWindow::ApplyConstraints() {
+  Form* form = GetForm();
+  if (!form) return;
+  int minW = form->minWidth;
+  int minH = form->minHeight;
+  int maxW = 0;
+  int maxH = 0;
+  if (form->OnConstrainedResize)
+    form->Owner().Dispatch([&] { form->OnConstrainedResize(minW, minH, maxW, maxH); });
+  // The model's sizes are outer sizes; Qt's limits are inside the frame.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize least = minimumSizeHint();
+  setMinimumSize(QSize(minW - frame.width(), minH - frame.height()).expandedTo(least));
+  setMaximumSize(maxW > 0 ? std::max(maxW - frame.width(), least.width()) : QWIDGETSIZE_MAX,
+                 maxH > 0 ? std::max(maxH - frame.height(), least.height()) : QWIDGETSIZE_MAX);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // The original window ran its constrained-resize handler on every resize; handlers lay
+  // out and fit grid columns there.
+  Form* form = GetForm();
+  if (placed_ && !constraining_ && form && form->borderStyle == BorderStyle::Sizeable) {
+    constraining_ = true;
+    ApplyConstraints();
+    constraining_ = false;
+  }
 }
 
 void FormWindow::ShowModeless() {

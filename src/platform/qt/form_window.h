@@ -35,15 +35,19 @@ class FormWindow : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void reject() override;
 
  private:
   // The first show sizes and places the window.
   void Place();
+  // Minimum and maximum sizes from the form and its constrained-resize handler.
+  void ApplyConstraints();
 
   QMenuBar* menuBar_ = nullptr;
   bool placed_ = false;
   bool inModal_ = false;
+  bool constraining_ = false;
 };
 
 }  // namespace plat::qt

@@ -425,6 +425,11 @@ void GridView::scrollContentsBy(int dx, int dy) {
   PlaceEditor();
 }
 
+void GridView::LayOutHidden() {
+  updateGeometries();
+  ReportSize();
+}
+
 void GridView::updateGeometries() {
   QTableView::updateGeometries();
   PlaceEditor();

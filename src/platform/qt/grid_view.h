@@ -50,6 +50,9 @@ class GridView : public QTableView {
   void UserMouseMoved(QMouseEvent* event);
   void UserMouseReleased();
   void PlaceEditor();
+  // Lays the view out for its current size while it is hidden (a page not shown), so that
+  // the model knows its client size as the original grid would.
+  void LayOutHidden();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 // an arrow key, Ctrl+Tab or a mnemonic asks PageControl::UserSelectPage, which may refuse,
 // and the shown page follows the model.
 #include <QKeyEvent>
+#include <QLayout>
 #include <QShortcutEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 #include "platform/page_control.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings.h"
+#include "platform/qt/grid_view.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/widget_factory.h"
 
@@ -100,6 +102,30 @@ class PageTabWidget : public QTabWidget {
   PageTabBar* bar_;
 };
 
+// Gives the pages not shown the size of the one shown and lays them out, as the original
+// control kept every page sized: handlers size grid columns on pages not shown. A hidden
+// widget gets its resize event only when shown, so each layout is placed here directly.
+void LayOutHidden(QWidget& w) {
+  w.ensurePolished();
+  if (QLayout* layout = w.layout()) {
+    layout->activate();
+    layout->setGeometry(w.contentsRect());
+  }
+  if (auto* grid = dynamic_cast<GridView*>(&w)) grid->LayOutHidden();
+}
+
+void LayOutHiddenPages(QTabWidget& tabs) {
+  QWidget* current = tabs.currentWidget();
+  if (!current) return;
+  for (int i = 0; i < tabs.count(); ++i) {
+    QWidget* page = tabs.widget(i);
+    if (page == current) continue;
+    page->setGeometry(current->geometry());
+    LayOutHidden(*page);
+    for (QWidget* w : page->findChildren<QWidget*>()) LayOutHidden(*w);
+  }
+}
+
 class PageControlBinding : public Binding {
  public:
   PageControlBinding(PageControl& pages, PageTabWidget* tabs) : Binding(pages, tabs), tabs_(tabs) {
@@ -107,9 +133,16 @@ class PageControlBinding : public Binding {
     for (TabSheet* sheet : pages.Pages()) {
       QWidget* page = BuildWidget(*sheet, tabs_);
       tabs_->addTab(page, ToQ(sheet->Caption()));
+      page->installEventFilter(this);
       if (Binding* b = Binding::Of(sheet)) b->Refresh();
     }
     Refresh();
+  }
+
+  // Watches the pages only: the shown one's new size goes to the others.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && watched == tabs_->currentWidget()) LayOutHiddenPages(*tabs_);
+    return false;
   }
 
   void Request(int index) {
