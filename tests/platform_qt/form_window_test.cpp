@@ -113,6 +113,16 @@ TEST_F(FormWindowTest, KeyPreviewSeesEveryKeyFirstAndCanSwallowIt) {
   EXPECT_EQ(form.name.Text(), "a");
 }
 
+TEST_F(FormWindowTest, BindingAllFormsBuildsTheWindowsOfThoseNotShownYet) {
+  Dialog dialog(app);
+  EXPECT_EQ(plat::qt::WidgetOf(dialog.field), nullptr);
+  TheUi().BindAll(app);
+  ASSERT_NE(plat::qt::WidgetOf(dialog.field), nullptr);
+  EXPECT_FALSE(plat::qt::WidgetOf(dialog)->isVisible());
+  dialog.field.SetText("Före visning");
+  EXPECT_EQ(Widget<QLineEdit>(dialog.field)->text(), QString::fromUtf8("Före visning"));
+}
+
 TEST_F(FormWindowTest, TheCloseButtonAsksTheModelWhichMayRefuse) {
   Dialog dialog(app);
   dialog.Show();

@@ -17,7 +17,6 @@ class QtLocale : public Locale {
   std::string ToLower(const std::string& text) const override;
   // Case-insensitive, by the locale's collation.
   int CompareText(const std::string& a, const std::string& b) const override;
-  const std::string& DatePattern() const { return pattern_; }
 
  private:
   QLocale locale_;
