@@ -2,6 +2,7 @@
 // values written from code show without coming back as user events.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include "platform_qt/qt_test_support.h"
 
 namespace {
+
+using Entries = std::vector<std::string>;
 
 class FieldBindingTest : public QtFormTest {
  protected:
@@ -95,6 +98,37 @@ TEST_F(FieldBindingTest, SpinEditKeepsToItsLimits) {
   spin->stepDown();
   EXPECT_EQ(form.amount.Value(), 99);
   EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FieldBindingTest, SpeedAndSpinButtonsClickWithoutTakingTheFocus) {
+  ClickOn(form.number);
+  Entries seen;
+  form.number.OnExit = [&] { seen.push_back("exit Number"); };
+  form.print.OnClick = [&] { seen.push_back("print"); };
+  form.stepper.OnUpClick = [&] { seen.push_back("up"); };
+  form.stepper.OnDownClick = [&] { seen.push_back("down"); };
+  ClickOn(form.print);
+  QWidget* stepper = plat::qt::WidgetOf(form.stepper);
+  QTest::mouseClick(stepper->childAt(stepper->width() / 2, 2), Qt::LeftButton);
+  QTest::mouseClick(stepper->childAt(stepper->width() / 2, stepper->height() - 3), Qt::LeftButton);
+  EXPECT_EQ(seen, (Entries{"print", "up", "down"}));
+  EXPECT_EQ(form.FocusedControl(), &form.number);
+  EXPECT_EQ(QApplication::focusWidget(), plat::qt::WidgetOf(form.number));
+}
+
+TEST_F(FieldBindingTest, ClicksOnEditsAndLabelsAreTheirClicks) {
+  Entries seen;
+  form.number.OnClick = [&] { seen.push_back("click Number"); };
+  form.numberLabel.OnClick = [&] { seen.push_back("click NumberLabel"); };
+  form.number.OnDblClick = [&] { seen.push_back("double Number"); };
+  ClickOn(form.numberLabel);
+  // A double click is a click, the double click, and a release that clicks no more.
+  ClickOn(form.number);
+  QWidget* number = plat::qt::WidgetOf(form.number);
+  QTest::mouseDClick(number, Qt::LeftButton);
+  QTest::mouseRelease(number, Qt::LeftButton);
+  EXPECT_EQ(seen, (Entries{"click NumberLabel", "click Number", "double Number"}));
+  EXPECT_EQ(form.FocusedControl(), &form.number);
 }
 
 }  // namespace

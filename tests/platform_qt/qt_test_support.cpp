@@ -28,6 +28,8 @@ TestForm::TestForm(plat::Application& app) : Form(app, "TestForm", "Testfönster
   target.SetCell(0, 0, "Mål");
   amount.SetLimits(0, 100);
   buttons.layout = plat::LayoutKind::Horizontal;
+  logo.stretch = false;
+  print.glyph = "print";
   ok.modalResult = plat::ModalResult::Ok;
   cancel.modalResult = plat::ModalResult::Cancel;
 }

@@ -26,7 +26,7 @@
 plat::qt::Ui& TheUi();
 
 // A menu, fields in a group box, a page control whose first page holds a large grid beside
-// a small drop target grid, and OK/Cancel buttons.
+// a small drop target grid, and a row of a picture, a speed button, a spin button and OK/Cancel.
 class TestForm : public plat::Form {
  public:
   explicit TestForm(plat::Application& app);
@@ -55,6 +55,9 @@ class TestForm : public plat::Form {
   plat::RadioGroup method{&otherPage, "Method", "Infiltration", {"&Ingen", "&Luftomsättning", "&Fogar"}};
   plat::Memo notes{&otherPage, "Notes"};
   plat::Panel buttons{this, "Buttons"};
+  plat::Image logo{&buttons, "Logo", "icon"};
+  plat::SpeedButton print{&buttons, "Print", "Skriv &ut"};
+  plat::SpinButton stepper{&buttons, "Stepper"};
   plat::Button ok{&buttons, "Ok", "OK"};
   plat::Button cancel{&buttons, "Cancel", "Avbryt"};
 };

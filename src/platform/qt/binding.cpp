@@ -135,11 +135,17 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       drag_.Released();
       auto* me = static_cast<QMouseEvent*>(event);
-      if (clickWidgets_.contains(w) && me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint()))
-        control_->UserClick();
+      // The release that ends a double click is no click of its own.
+      const bool clicks = !afterDouble_ && clickWidgets_.contains(w) && me->button() == Qt::LeftButton &&
+                          w->rect().contains(me->position().toPoint());
+      afterDouble_ = false;
+      if (clicks) control_->UserClick();
       break;
     }
-    case QEvent::MouseButtonDblClick: control_->UserDblClick(); break;
+    case QEvent::MouseButtonDblClick:
+      afterDouble_ = true;
+      control_->UserDblClick();
+      break;
     default: break;
   }
   return false;

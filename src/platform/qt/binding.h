@@ -73,6 +73,7 @@ class Binding : public QObject, public ControlObserver {
   int writing_ = 0;
   QList<const QWidget*> clickWidgets_;
   DragStarter drag_;
+  bool afterDouble_ = false;
 };
 
 // The widget bound to `control`, or null when it has none.
