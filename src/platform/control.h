@@ -21,7 +21,7 @@ enum class Change {
   Text, Caption, Enabled, Visible, Color, FontColor, Hint, ReadOnly, MaxLength,
   Items, ItemIndex, Checked, Value, Limits, Style, DropDown,
   Cell, RowCount, ColCount, ColWidth, CurrentCell, TopRow, Selection, EditorText,
-  ActivePage, Lines, Focus, Geometry, Layout, Font, Show, Hide
+  ActivePage, Lines, Focus, Geometry, Layout, Font, Show, Hide, Repaint
 };
 
 struct ChangeInfo {

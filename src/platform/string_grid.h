@@ -96,6 +96,9 @@ class StringGrid : public Control {
   std::function<void(int col, int row, const std::string& text)> OnSetEditText;
   std::function<void(int col, int row, const CellDrawState&, CellPaint&)> OnDrawCell;
 
+  // Draws every cell again, for marks whose cause lies outside the cell itself.
+  void Repaint() { Notify(Change::Repaint); }
+
   // Never raises: painting shows no message.
   CellPaint Paint(int col, int row) const;
 

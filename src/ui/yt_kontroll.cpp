@@ -22,6 +22,7 @@ void TForm1::KontrollGrid1() {
       ErrorCell = true;
     }
   }
+  StringGrid1.Repaint();
 }
 
 void TForm1::StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState&,

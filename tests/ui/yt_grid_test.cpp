@@ -273,3 +273,19 @@ TEST_F(YtGrid, RedRoomSizesMatterOnlyUnderAirChanges) {
 }
 
 }  // namespace
+
+// A mark can vanish from a cell the user never touched (a row's name deleted), so every new
+// check asks the grid to draw all its cells again.
+TEST_F(YtGrid, EveryCheckOfTheMarksRedrawsTheWholeGrid) {
+  struct Watch : plat::ControlObserver {
+    void ModelChanged(plat::Control&, const plat::ChangeInfo& c) override { repaints += c.what == plat::Change::Repaint; }
+    int repaints = 0;
+  } watch;
+  g.SetObserver(&watch);
+  Rader(2, {{"Yttervägg"}});
+  f.KontrollGrid1();
+  EXPECT_EQ(watch.repaints, 1);
+  EXPECT_FALSE(f.KontrollTransData());
+  EXPECT_EQ(watch.repaints, 2);
+  g.SetObserver(nullptr);
+}

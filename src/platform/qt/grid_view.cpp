@@ -129,6 +129,10 @@ void GridView::Show(const ChangeInfo& change) {
     case Change::Color:
     case Change::FontColor:
     case Change::Font: ShowLook(); break;
+    case Change::Repaint:
+      heading_->viewport()->update();
+      viewport()->update();
+      break;
     default: break;
   }
 }
