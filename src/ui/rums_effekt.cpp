@@ -10,23 +10,12 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "ui/main_window.h"
+#include "ui/yt_rader.h"
 
 using namespace plat;
+using namespace ytor;
 
 namespace {
-
-// Columns of the surface grid.
-constexpr int kHuvudyta = 0;
-constexpr int kDelyta = 1;
-constexpr int kAntal = 2;
-constexpr int kBredd = 3;
-constexpr int kHojd = 4;
-constexpr int kUVarde = 5;
-constexpr int kTempInne = 6;
-constexpr int kTempUte = 7;
-constexpr int kPaslag = 8;
-// The first data row; its inside temperature is the room temperature.
-constexpr int kForstaRad = 2;
 
 bool Namngiven(const StringGrid& grid, int row) {
   return !grid.Cell(kHuvudyta, row).empty() || !grid.Cell(kDelyta, row).empty();
