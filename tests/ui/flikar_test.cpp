@@ -426,6 +426,25 @@ TEST(Stangning, ClosingOnTheRoomPageRecomputesAndSavesTheRoom) {
   EXPECT_EQ(Get(fil, 3, kTilluftsEffekt), "48");
 }
 
+// Closing must not lose what was typed: a save that fails keeps the window open.
+TEST(Stangning, AFailingSaveOnClosingIsShownAndKeepsTheWindowOpen) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Flow.UserSetText("20");
+  std::filesystem::remove(o.path);
+  std::filesystem::create_directory(o.path);
+  o.backend().answers = {Answer::Yes};
+  const std::size_t fore = o.backend().messages.size();
+  EXPECT_FALSE(f.Close());
+  EXPECT_FALSE(o.backend().quit);
+  ASSERT_EQ(o.backend().messages.size(), fore + 2);
+  EXPECT_EQ(o.backend().messages[fore].text, "Avsluta programmet?");
+  EXPECT_EQ(o.backend().messages[fore + 1].icon, plat::MsgIcon::Error);
+  EXPECT_EQ(f.Flow.Text(), "20");
+  EXPECT_TRUE(f.Projekt.DataChanges);
+}
+
 TEST(Stangning, ClosingOnTheGeneralPageSavesWithoutTheOutdoorTemperatureCheck) {
   OppetProjekt o(TreRum());
   TForm1& f = o.f();
