@@ -20,6 +20,7 @@ void Program::Start(const std::vector<std::string>& arguments) {
   firstSplash_ = std::make_unique<TSplashForm>(app_);
   windows_.SplashForm = firstSplash_.get();
   firstSplash_->Show();
+  firstSplash_->Update();
 
   form1_ = std::make_unique<TForm1>(app_, windows_);
   windows_.Form1 = form1_.get();

@@ -78,6 +78,8 @@ class Form : public Container {
   void Show();
   ModalResult ShowModal();
   void Hide();
+  // Draws the shown window at once, before the program goes on (the splash window).
+  void Update() { Notify(Change::Repaint); }
   // Asks OnClose; the main form's close ends the program. Returns whether it closed.
   bool Close();
   ModalResult GetModalResult() const { return modalResult_; }

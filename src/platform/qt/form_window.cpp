@@ -43,6 +43,7 @@ class FormBinding : public Binding {
       case Change::Caption: window_->setWindowTitle(ToQ(Model().Caption())); return true;
       case Change::Focus: ShowFocus(); return true;
       case Change::Hide: window_->EndModal(); return true;
+      case Change::Repaint: window_->PaintNow(); return true;
       case Change::Visible:
       case Change::Hint: return true;  // the backend shows and hides windows
       default: return false;
@@ -152,6 +153,12 @@ void FormWindow::ShowModeless() {
   show();
   raise();
   activateWindow();
+}
+
+void FormWindow::PaintNow() {
+  if (!isVisible()) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  repaint();
 }
 
 ModalResult FormWindow::RunModal() {

@@ -26,6 +26,8 @@ class FormWindow : public QDialog {
   static FormWindow* Of(Form& form);
 
   void ShowModeless();
+  // Lets the window system map the window, then paints it.
+  void PaintNow();
   // Runs until the form's modal result is set; None counts as Cancel.
   ModalResult RunModal();
   // The model asks a running modal loop to end.
