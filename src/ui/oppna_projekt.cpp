@@ -1,5 +1,6 @@
 // Opening and creating a project: the open dialog, the version check, the error file, the
 // controls that need an open project, and the clearing of the previous project's views.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -121,7 +122,8 @@ void TForm1::NyttProjekt() {
   }
   Projekt.NyFil = true;
   RecordFile(IndataFilNamn(), IndataPost::kSize).Create();
-  StringGrid3.SetRowCount(30);
+  // Room to type 28 parts, but never fewer rows than the parts kept from the table shown.
+  StringGrid3.SetRowCount(std::max(30, StringGrid3.RowCount()));
   Datum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
   Projekt.BefInfiltrationTyp = InfiltrationRadioGroup.ItemIndex();
   SparaAllmIndata();

@@ -249,6 +249,20 @@ TEST_F(Oppna, ANewProjectAsksWhetherToKeepTheBuildingPartsShown) {
   }
 }
 
+TEST_F(Oppna, ANewProjectKeepsAFullTableOfThirtyBuildingParts) {
+  Bytes allmant = Allmant();
+  for (int k = 4; k <= 30; ++k) Put(allmant, Huvudyta(k), "Del " + std::to_string(k));
+  Write(Fil("hus.kdi"), {allmant, Rum("1 Hall")});
+  Valj(Fil("hus.kdi"));
+  p.backend.answers.push_back(Answer::Yes);
+  Valj(Fil("ny.kdi"));
+
+  const Bytes file = Read(Fil("ny.kdi"));
+  ASSERT_EQ(file.size(), 2 * kPost);
+  for (int k = 4; k <= 30; ++k) EXPECT_EQ(Get(file, 0, Huvudyta(k)), "Del " + std::to_string(k));
+  EXPECT_EQ(f.StringGrid3.Cell(0, 31), "Del 30");
+}
+
 TEST_F(Oppna, ANewProjectWithAnEmptyBuildingPartTableAsksNothing) {
   Valj(Fil("ny.kdi"));
   EXPECT_TRUE(p.backend.messages.empty()) << p.backend.LastMessage();
