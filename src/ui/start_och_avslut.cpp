@@ -51,6 +51,13 @@ void TForm1::FormClose(CloseAction& action) {
     action = CloseAction::None;
     return;
   }
+  // A method changed on the general page is put to the user as leaving the page puts it;
+  // else record 0 would name a method the rooms were never computed with.
+  if (Projekt.FilOppen && PageControl1.ActivePage() == &TabSheet2 &&
+      InfiltrationRadioGroup.ItemIndex() != Projekt.BefInfiltrationTyp) {
+    PageControl1.SetFocus();
+    InfiltrationRadioGroupExit();
+  }
   // A failing save raises, and the dispatcher then keeps the window open with nothing lost.
   SparaVidAvslut();
   action = CloseAction::Free;

@@ -445,6 +445,23 @@ TEST(Stangning, AFailingSaveOnClosingIsShownAndKeepsTheWindowOpen) {
   EXPECT_TRUE(f.Projekt.DataChanges);
 }
 
+// Record 0 must never name a method the rooms were not computed with.
+TEST(Stangning, AMethodChangedOnTheGeneralPageIsPutToTheUserBeforeClosing) {
+  for (const Answer omrakna : {Answer::Yes, Answer::No}) {
+    OppetProjekt o(TreRum());
+    TForm1& f = o.f();
+    ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+    f.InfiltrationRadioGroup.UserSelect(0);
+    o.backend().answers = {Answer::Yes, omrakna};
+    EXPECT_TRUE(f.Close());
+    const auto& m = o.backend().messages;
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[m.size() - 2].text, "Avsluta programmet?");
+    EXPECT_NE(m.back().text.find("Ska effekter räknas om?"), std::string::npos);
+    EXPECT_EQ(Get(o.Fil(), 0, projekt_fil::kInfiltrationTyp), omrakna == Answer::Yes ? "0" : "1");
+  }
+}
+
 TEST(Stangning, ClosingOnTheGeneralPageSavesWithoutTheOutdoorTemperatureCheck) {
   OppetProjekt o(TreRum());
   TForm1& f = o.f();
