@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QLayout>
 #include <QPointer>
 #include <QStyleFactory>
@@ -22,6 +25,17 @@ void PreferX11() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+// The toolkit's own dialogs and buttons speak the user's language (Swedish on a Swedish
+// system) where its translations are installed.
+void TranslateToolkit(QApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(translator);
+  else
+    delete translator;
+}
 }  // namespace
 
 Ui::Ui(int& argc, char** argv) {
@@ -30,6 +44,7 @@ Ui::Ui(int& argc, char** argv) {
   QApplication::setDesktopSettingsAware(false);
   qapp_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  TranslateToolkit(*qapp_);
   QApplication::setWindowIcon(QIcon(Picture("icon", QSize(64, 64))));
   backend_ = std::make_unique<QtBackend>();
   hub_ = new EventHub(qapp_.get());
