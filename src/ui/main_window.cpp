@@ -44,6 +44,8 @@ void TForm1::SetUpWindow() {
   SetMenu(&MainMenu1);
   SaveAs1.SetEnabled(false);
   Sk1.SetEnabled(false);
+  SaveDialog1.kind = FileDialog::Kind::Save;
+  SaveDialog1.overwritePrompt = true;
 
   Column(*this);
   Row(Panel1);
@@ -86,6 +88,8 @@ void TForm1::SetUpFilhantering() {
   Radavst.SetValue(10);
   Width(TextStorlek, 60);
   Width(Radavst, 60);
+  TextStorlek.SetFontColor(colors::kNavy);
+  Radavst.SetFontColor(colors::kNavy);
   Group(MaterialData, "Tilläggsprogram", LayoutKind::Vertical);
   MaterialData.SetShowHint(true);
   Pixels.placement.stretch = 1;
@@ -183,6 +187,9 @@ void TForm1::SetUpAllmannaIndata() {
 
   for (Edit* e : {&Anl1, &Anl2, &Signatur, &Datum, &RevDatum, &UteTempEdit, &TilluftsTempAllm, &Infiltration,
                   &InfiltrationFoD, &TotalYta})
+    e->SetFontColor(colors::kNavy);
+  for (SpinEdit* e : {&YearMedelTemp, &HeatTo, &TilloppTempSpinEdit, &ReturTempSpinEdit, &RumsTempSpinEdit,
+                      &MaxUnderDimSpinEdit})
     e->SetFontColor(colors::kNavy);
 }
 
@@ -348,6 +355,7 @@ void TForm1::SetUpGenerellaAndringar() {
   Group(GroupBox28, "Omsättningar", LayoutKind::Horizontal);
   BefOms.SetReadOnly(true);
   for (Edit* e : {&BefTempLuft, &NyTempLuft, &BefUteTemp, &NyUteTemp, &BefOms, &NyOms}) Width(*e, 50);
+  for (Edit* e : {&NyTempLuft, &NyUteTemp, &NyOms}) e->SetFontColor(colors::kNavy);
   for (Edit* e : {&BefTempLuft, &BefUteTemp, &BefOms}) e->SetColor(colors::kButtonFace);
 }
 
