@@ -199,6 +199,17 @@ TEST_F(FormWindowTest, ATabClickAsksTheModelWhichMayRefuse) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(FormWindowTest, APageShownFromCodeRunsNoExitHandlerOfTheFocusOnThePageItHides) {
+  form.pages.SetActivePageIndex(1);
+  ClickOn(form.amount);
+  ASSERT_EQ(form.FocusedControl(), &form.amount);
+  Track(form.amount);
+  Track(form.pages);
+  form.pages.SetActivePageIndex(0);
+  EXPECT_EQ(Widget<QTabWidget>(form.pages)->currentIndex(), 0);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(FormWindowTest, EveryResizeRunsTheConstrainedResizeHandlerWithGridsSizedAlsoOnHiddenPages) {
   form.pages.SetActivePageIndex(1);
   const int width = form.big.clientWidth;

@@ -34,6 +34,9 @@ class Binding : public QObject, public ControlObserver {
 
   // Shows every property of the model once.
   void Refresh();
+  // True while a model value is being written into the widget: what the widget then reports
+  // is an echo, no user action.
+  bool IsWriting() const { return writing_ > 0; }
 
   static Binding* Of(const Control* control);
   // The binding of `widget` or of its nearest bound ancestor in the same window.
@@ -62,7 +65,6 @@ class Binding : public QObject, public ControlObserver {
     ~Writing() { --b_.writing_; }
     Binding& b_;
   };
-  bool IsWriting() const { return writing_ > 0; }
 
   Control* control_;
   QWidget* widget_;

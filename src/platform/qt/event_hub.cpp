@@ -32,6 +32,8 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event) {
 void EventHub::FocusIn(QWidget* widget, Qt::FocusReason reason) {
   if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return;
   Binding* binding = Binding::At(widget);
+  // The renderer itself moved the focus (off a page shown from code): the model keeps its own.
+  if (binding && binding->IsWriting()) return;
   Control* control = binding ? binding->GetControl() : nullptr;
   if (!control || !control->CanFocus()) return;
   Form* form = control->OwnerForm();
