@@ -100,6 +100,19 @@ TEST_F(FieldBindingTest, SpinEditKeepsToItsLimits) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(FieldBindingTest, SpinEditTypedBelowItsMinimumIsClampedWhenLeft) {
+  form.pages.SetActivePageIndex(1);
+  form.amount.SetLimits(5, 95);
+  form.amount.SetValue(55);
+  ClickOn(form.amount);
+  auto* spin = Widget<QSpinBox>(form.amount);
+  spin->selectAll();
+  QTest::keyClicks(spin, "3");
+  ClickOn(form.name);
+  EXPECT_EQ(form.amount.Value(), 5);
+  EXPECT_EQ(spin->value(), 5);
+}
+
 TEST_F(FieldBindingTest, SpeedAndSpinButtonsClickWithoutTakingTheFocus) {
   ClickOn(form.number);
   Entries seen;

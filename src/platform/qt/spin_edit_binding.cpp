@@ -14,6 +14,8 @@ namespace {
 class SpinEditBinding : public Binding {
  public:
   SpinEditBinding(SpinEdit& spin, QSpinBox* box) : Binding(spin, box), box_(box) {
+    // A typed value outside the limits is clamped when the field is left, not thrown away.
+    box_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     connect(box_, &QSpinBox::valueChanged, this, [this](int value) {
       if (control_ && !IsWriting()) Model().UserSetValue(value);
     });
