@@ -84,6 +84,15 @@ TEST_F(FieldBindingTest, ComboTextFromCodeRunsNothingTypingAndPickingDo) {
   EXPECT_EQ(log, (std::vector<std::string>{"kind change x", "kind click", "kind change Radiator"}));
 }
 
+TEST_F(FieldBindingTest, AClickInTheComboTextIsNoPickADoubleClickIsOne) {
+  form.kind.OnDblClick = [this] { log.push_back("kind double click"); };
+  QLineEdit* line = Widget<QComboBox>(form.kind)->lineEdit();
+  QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+  QTest::mouseDClick(line, Qt::LeftButton, {}, line->rect().center());
+  EXPECT_EQ(form.FocusedControl(), &form.kind);
+  EXPECT_EQ(log, (std::vector<std::string>{"kind double click"}));
+}
+
 TEST_F(FieldBindingTest, LabelsHideMnemonicsUnlessTheyShowDataAsItStands) {
   EXPECT_EQ(Widget<QLabel>(form.nameLabel)->text(), "Namn");
   EXPECT_EQ(Widget<QLabel>(form.pathLabel)->text(), "C:\\Projekt\\A&B");

@@ -37,7 +37,8 @@ class ComboBoxBinding : public Binding {
       Model().UserPick(index);
     });
     line->installEventFilter(this);
-    ForwardMouse(line, true);
+    // Clicks into the text are no pick: the click handler runs only for an item chosen.
+    ForwardMouse(line, false);
     ForwardMouse(box_, false);
     Refresh();
   }
