@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/qt/file_dialog_runner.h"
 #include "platform/qt/qt_locale.h"
@@ -142,6 +143,33 @@ TEST_F(FileDialogRunTest, AnExistingNameUnderTheOverwritePromptIsConfirmed) {
                  [&] { confirmed = app.ExecuteFileDialog(settings); });
   EXPECT_FALSE(confirmed);
   EXPECT_TRUE(asked.contains(QString::fromUtf8("finns redan")));
+}
+
+TEST_F(FileDialogRunTest, OpeningAnExistingFileAsksNothingEvenUnderTheOverwriteOption) {
+  const QDir dir(QString::fromStdString(testing::TempDir()));
+  QFile existing(dir.filePath("befintlig.kdi"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  plat::FileDialog settings;
+  settings.initialDir = dir.absolutePath().toStdString();
+  settings.createPrompt = true;
+  settings.overwritePrompt = true;
+  // A question, were one asked, is answered Yes so that the dialog still returns.
+  QString asked;
+  QTimer guard;
+  guard.setInterval(20);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      box->button(QMessageBox::Yes)->click();
+    }
+  });
+  guard.start();
+  bool confirmed = false;
+  WithModalSteps({Choose("befintlig.kdi")}, [&] { confirmed = app.ExecuteFileDialog(settings); });
+  EXPECT_TRUE(confirmed);
+  EXPECT_EQ(asked.toStdString(), "");
+  EXPECT_EQ(settings.fileName, QDir::toNativeSeparators(dir.filePath("befintlig.kdi")).toStdString());
 }
 
 TEST(QtBackendTest, TheHourglassIsOneGlobalValue) {
