@@ -44,6 +44,7 @@ void TForm1::SetUpWindow() {
   SetMenu(&MainMenu1);
   SaveAs1.SetEnabled(false);
   Sk1.SetEnabled(false);
+  OpenDialog1.createPrompt = true;
   SaveDialog1.kind = FileDialog::Kind::Save;
   SaveDialog1.overwritePrompt = true;
 

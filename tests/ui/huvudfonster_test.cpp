@@ -237,7 +237,9 @@ TEST_F(Huvudfonster, DisabledAndHiddenUntilNeeded) {
   EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet1);
 }
 
-TEST_F(Huvudfonster, SaveDialogAsksBeforeOverwriting) {
+TEST_F(Huvudfonster, OpenDialogAsksBeforeCreatingSaveDialogBeforeOverwriting) {
+  EXPECT_EQ(f.OpenDialog1.kind, plat::FileDialog::Kind::Open);
+  EXPECT_TRUE(f.OpenDialog1.createPrompt);
   EXPECT_EQ(f.SaveDialog1.kind, plat::FileDialog::Kind::Save);
   EXPECT_TRUE(f.SaveDialog1.overwritePrompt);
 }
