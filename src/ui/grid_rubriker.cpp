@@ -20,7 +20,8 @@ void TForm1::FormActivate() {
   Rubriker(StringGrid5, 0, {"Beteckning", "Höjd", "Bredd", "Effekt W", "Max W", "", "", "", "", ""});
   for (int col = 5; col <= 9; ++col) StringGrid5.SetColWidth(col, 0);
   Rubriker(StringGrid6, 0, {"Nr", "Rumsnamn", "Felmeddelande"});
-  StringGrid6.SetRowCount(2);
+  // Listed errors keep their rows: every message box activates the window again.
+  if (StringGrid6.Cell(0, 1).empty()) StringGrid6.SetRowCount(2);
   Rubriker(StringGrid8, 0, {"Material", "st"});
   Rubriker(StringGrid9, 0, {"Bef", "Nytt", "Bef", "Nytt", "Bef", "Ny", "Bef", "Ny", "Bef", "Ny", "Bef", "Ny", "Bef", "Nytt"});
   Rubriker(StringGrid9, 1, {"Namn byggdel", "Namn byggdel", "u-värde", "u-värde", "Bredd", "Bredd", "Höjd/längd",

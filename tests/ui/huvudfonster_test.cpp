@@ -323,4 +323,15 @@ TEST_F(Huvudfonster, ActivationWritesTheHeadingsAgainAndHidesTheRadiatorDataColu
                                                               "inne", "ute", "ute", "%", "%"}));
 }
 
+TEST_F(Huvudfonster, ListedErrorsKeepTheirRowsWhenTheWindowIsActivatedAgain) {
+  f.StringGrid6.SetRowCount(4);
+  for (int row : {1, 2}) {
+    f.StringGrid6.SetCell(0, row, std::to_string(row));
+    f.StringGrid6.SetCell(2, row, "Fel");
+  }
+  p.program->App().MessageDlg("?", plat::MsgIcon::None, plat::MsgButtons::Ok);
+  EXPECT_EQ(f.StringGrid6.RowCount(), 4);
+  EXPECT_EQ(f.StringGrid6.Cell(0, 2), "2");
+}
+
 }  // namespace
