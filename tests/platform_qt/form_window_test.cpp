@@ -210,6 +210,23 @@ TEST_F(FormWindowTest, APageShownFromCodeRunsNoExitHandlerOfTheFocusOnThePageItH
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(FormWindowTest, DisablingOrHidingTheFocusedControlFromCodeRunsNoFocusHandler) {
+  for (const bool hide : {false, true}) {
+    SCOPED_TRACE(hide ? "hidden" : "disabled");
+    form.number.SetEnabled(true);
+    form.number.SetVisible(true);
+    ClickOn(form.number);
+    ASSERT_EQ(form.FocusedControl(), &form.number);
+    log.clear();
+    for (plat::Control* c : std::initializer_list<plat::Control*>{&form.name, &form.number, &form.kind, &form.active,
+                                                                   &form.fields, &form.pages})
+      Track(*c);
+    if (hide) form.number.SetVisible(false);
+    else form.number.SetEnabled(false);
+    EXPECT_TRUE(log.empty());
+  }
+}
+
 TEST_F(FormWindowTest, EveryResizeRunsTheConstrainedResizeHandlerWithGridsSizedAlsoOnHiddenPages) {
   form.pages.SetActivePageIndex(1);
   const int width = form.big.clientWidth;

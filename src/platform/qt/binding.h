@@ -34,9 +34,9 @@ class Binding : public QObject, public ControlObserver {
 
   // Shows every property of the model once.
   void Refresh();
-  // True while a model value is being written into the widget: what the widget then reports
-  // is an echo, no user action.
-  bool IsWriting() const { return writing_ > 0; }
+  // True while any binding writes a model value into its widgets: a focus move Qt makes then
+  // (off a control disabled, hidden or on a page no longer shown) is an echo, no user action.
+  static bool AnyWriting() { return allWriting_ > 0; }
 
   static Binding* Of(const Control* control);
   // The binding of `widget` or of its nearest bound ancestor in the same window.
@@ -61,10 +61,17 @@ class Binding : public QObject, public ControlObserver {
 
   // Counts nested writes of model values into the widget.
   struct Writing {
-    explicit Writing(Binding& b) : b_(b) { ++b_.writing_; }
-    ~Writing() { --b_.writing_; }
+    explicit Writing(Binding& b) : b_(b) {
+      ++b_.writing_;
+      ++allWriting_;
+    }
+    ~Writing() {
+      --b_.writing_;
+      --allWriting_;
+    }
     Binding& b_;
   };
+  bool IsWriting() const { return writing_ > 0; }
 
   Control* control_;
   QWidget* widget_;
@@ -73,6 +80,7 @@ class Binding : public QObject, public ControlObserver {
   void ApplyCommon(Change what);
   int token_;
   int writing_ = 0;
+  static inline int allWriting_ = 0;
   QList<const QWidget*> clickWidgets_;
   DragStarter drag_;
   bool afterDouble_ = false;

@@ -32,8 +32,6 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event) {
 void EventHub::FocusIn(QWidget* widget, Qt::FocusReason reason) {
   if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return;
   Binding* binding = Binding::At(widget);
-  // The renderer itself moved the focus (off a page shown from code): the model keeps its own.
-  if (binding && binding->IsWriting()) return;
   Control* control = binding ? binding->GetControl() : nullptr;
   if (!control || !control->CanFocus()) return;
   Form* form = control->OwnerForm();
@@ -43,6 +41,8 @@ void EventHub::FocusIn(QWidget* widget, Qt::FocusReason reason) {
     if (!form->FocusedControl()) form->UserFocus(control);
     return;
   }
+  // The renderer itself moved the focus while showing a model change: the model keeps its own.
+  if (Binding::AnyWriting()) return;
   form->UserFocus(control);
 }
 
