@@ -14,6 +14,14 @@ void Column(Container& c) { c.layout = LayoutKind::Vertical; }
 
 void Width(Control& c, int w) { c.placement.fixedWidth = w; }
 
+// The cell of a grid layout a control takes.
+void At(Control& c, int row, int col, int rowSpan = 1, int colSpan = 1) {
+  c.placement.row = row;
+  c.placement.col = col;
+  c.placement.rowSpan = rowSpan;
+  c.placement.colSpan = colSpan;
+}
+
 // Design widths, so headings read well until the columns are fitted to the window.
 void SetColWidths(StringGrid& grid, std::initializer_list<int> widths) {
   int col = 0;
@@ -161,17 +169,11 @@ void TForm1::SetUpAllmannaIndata() {
   Width(InfiltrationFoD, 50);
   Row(EnergiRad);
   Group(GroupBox20, "Årsenergiunderlag", LayoutKind::Grid, 2);
-  YearMedelTempLabel.placement.row = 0;
-  YearMedelTempLabel.placement.col = 0;
-  YearMedelTemp.placement.row = 0;
-  YearMedelTemp.placement.col = 1;
-  HeatToLabel.placement.row = 1;
-  HeatToLabel.placement.col = 0;
-  HeatToLabel.placement.colSpan = 2;
-  HeatToLabel2.placement.row = 2;
-  HeatToLabel2.placement.col = 0;
-  HeatTo.placement.row = 2;
-  HeatTo.placement.col = 1;
+  At(YearMedelTempLabel, 0, 0);
+  At(YearMedelTemp, 0, 1);
+  At(HeatToLabel, 1, 0, 1, 2);
+  At(HeatToLabel2, 2, 0);
+  At(HeatTo, 2, 1);
   YearMedelTemp.SetLimits(-2, 8);
   YearMedelTemp.SetIncrement(2);
   YearMedelTemp.SetValue(8);
@@ -231,9 +233,7 @@ void TForm1::SetUpIndata() {
   Width(InfiltrationsFlow, 45);
   Width(InfiltrationEffekt, 45);
   Group(RumsDataGroupBox, "Rumsdata", LayoutKind::Grid, 6);
-  RumsDataGroupBox.placement.row = 0;
-  RumsDataGroupBox.placement.col = 4;
-  RumsDataGroupBox.placement.rowSpan = 1;
+  At(RumsDataGroupBox, 0, 4);
   for (Edit* e : {&RumsLangd, &RumsBredd, &RumsHojd}) {
     e->SetMaxLength(7);
     Width(*e, 45);
@@ -285,13 +285,9 @@ void TForm1::SetUpIndata() {
   Group(GroupBox18, "Bläddra", LayoutKind::Grid, 2);
   GroupBox18.SetHint("Även PageUp och PageDown");
   SpinButton1.SetHint("Även PageUp och PageDown");
-  SpinButton1.placement.row = 0;
-  SpinButton1.placement.col = 1;
-  SpinButton1.placement.rowSpan = 2;
-  FramLabel.placement.row = 0;
-  FramLabel.placement.col = 0;
-  BakLabel.placement.row = 1;
-  BakLabel.placement.col = 0;
+  At(SpinButton1, 0, 1, 2, 1);
+  At(FramLabel, 0, 0);
+  At(BakLabel, 1, 0);
   KopieraFilBitBtn1.SetHint("kopiera rum från en annan fil");
   KopieraFilBitBtn1.glyph = "copy";
   NyttRumSpeedButton.SetHint("Lägg till rum efter visat rum");

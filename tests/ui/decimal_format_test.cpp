@@ -23,8 +23,11 @@ TEST(DecimalFormat, ReplacesOnlyTheFirstForeignSeparator) {
     const TForm1& f = p.Form1();
     EXPECT_EQ(f.Projekt.DecimalPunkt, locale == '.');
     EXPECT_EQ(f.Separator(), locale);
-    for (const auto& c : cases)
-      if (c.locale == locale) EXPECT_EQ(f.DecimalFormat(c.text), c.expected) << c.text;
+    for (const auto& c : cases) {
+      if (c.locale == locale) {
+        EXPECT_EQ(f.DecimalFormat(c.text), c.expected) << c.text;
+      }
+    }
   }
 }
 
