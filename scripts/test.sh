@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test. Needs no display: the
-# Qt tests use the offscreen platform.
+# Installs what is missing, builds everything with warnings as errors and runs every test; then
+# builds again with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs
+# every test there, failing on any report. Needs no display: the Qt tests use the offscreen
+# platform.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-cd "$root/build"
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ctest --output-on-failure -j"$(nproc)"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+KALORVIK_CMAKE_OPTIONS="-DKALORVIK_WERROR=ON" "$root/scripts/build.sh"
+(cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+KALORVIK_BUILD_DIR="$root/build-asan" \
+  KALORVIK_CMAKE_OPTIONS="-DKALORVIK_WERROR=ON -DKALORVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo" \
+  "$root/scripts/build.sh"
+(cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)")

@@ -90,14 +90,11 @@ TEST(StartUp, UserNamesAreListedSortedAndAPartialRecordIsIgnored) {
 }
 
 TEST(StartUp, AReadOnlyProgramDirectoryIsReportedAndStartUpGoesOn) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  TempDir dir;
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // No one, root included, may create a file among a process's entries in /proc.
   plat::ScriptedBackend backend;
-  backend.executablePath = dir.File("kalorvik");
+  backend.executablePath = "/proc/self/kalorvik";
   Program program(backend);
   program.Start({});
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
   ASSERT_EQ(backend.messages.size(), 1u);
   EXPECT_EQ(backend.messages[0].icon, MsgIcon::Error);
   EXPECT_NE(backend.messages[0].text.find("In/ut-fel"), std::string::npos);
