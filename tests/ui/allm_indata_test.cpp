@@ -265,6 +265,8 @@ TEST_F(AllmIndata, ANumberTooLongForItsFieldStopsTheSaveAndLeavesRecord0) {
       EXPECT_EQ(p->backend.messages[0].text, "'0,123456' får inte plats i fältet");
       EXPECT_EQ(file, before);
       EXPECT_EQ(f->PageControl1.ActivePage(), &f->TabSheet2);
+      EXPECT_FALSE(f->Projekt.DataSparad);
+      EXPECT_TRUE(f->Projekt.DataChanges);
     }
   }
 }
