@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/cp1252.h"
+#include "platform/errors.h"
 
 namespace plat {
 
@@ -35,6 +36,12 @@ void WriteUint32(std::span<std::uint8_t> record, std::size_t offset, std::uint32
   }
 }
 
+void StoreText(std::span<std::uint8_t> record, std::size_t offset, const std::string& cp1252) {
+  record[offset] = static_cast<std::uint8_t>(cp1252.size());
+  std::copy(cp1252.begin(), cp1252.end(),
+            record.begin() + static_cast<std::ptrdiff_t>(offset + 1));
+}
+
 }  // namespace
 
 std::string ReadText(std::span<const std::uint8_t> record, std::size_t offset,
@@ -52,8 +59,18 @@ void WriteText(std::span<std::uint8_t> record, std::size_t offset, std::size_t c
   CheckField(record.size(), offset, capacity + 1);
   std::string text = Utf8ToCp1252(utf8);
   if (text.size() > capacity) text.resize(capacity);
-  record[offset] = static_cast<std::uint8_t>(text.size());
-  std::copy(text.begin(), text.end(), record.begin() + static_cast<std::ptrdiff_t>(offset + 1));
+  StoreText(record, offset, text);
+}
+
+void WriteNumberText(std::span<std::uint8_t> record, std::size_t offset, std::size_t capacity,
+                     std::string_view utf8) {
+  CheckCapacity(capacity);
+  CheckField(record.size(), offset, capacity + 1);
+  const std::string text = Utf8ToCp1252(utf8);
+  if (text.size() > capacity) {
+    throw ConvertError("'" + std::string(utf8) + "' får inte plats i fältet");
+  }
+  StoreText(record, offset, text);
 }
 
 std::int16_t ReadInt16(std::span<const std::uint8_t> record, std::size_t offset) {

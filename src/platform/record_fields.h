@@ -20,6 +20,11 @@ std::string ReadText(std::span<const std::uint8_t> record, std::size_t offset,
                      std::size_t capacity);
 void WriteText(std::span<std::uint8_t> record, std::size_t offset, std::size_t capacity,
                std::string_view utf8);
+// A number text is stored whole or not at all, since a number cut to its field is another
+// number: one longer than N characters raises ConvertError naming it and leaves the field as
+// it was.
+void WriteNumberText(std::span<std::uint8_t> record, std::size_t offset, std::size_t capacity,
+                     std::string_view utf8);
 
 std::int16_t ReadInt16(std::span<const std::uint8_t> record, std::size_t offset);
 void WriteInt16(std::span<std::uint8_t> record, std::size_t offset, std::int16_t value);

@@ -10,62 +10,68 @@ namespace project {
 
 namespace {
 
+// Names, remarks and dates are cut to their field like any text; a number text is refused
+// when it does not fit, since cutting it would store another number.
+enum class Kind { Name, Number };
+
 struct Text {
   std::size_t offset;
   std::size_t capacity;
+  Kind kind;
 };
 
 struct TextArray {
   std::size_t offset;
   std::size_t capacity;
   int count;
+  Kind kind;
 };
 
 // The layout, in file order. Slot k of an array lies at offset + (capacity + 1) × (k − 1).
-constexpr Text kVersion{0, 5};
-constexpr Text kInfiltrationFoD{6, 5};
-constexpr Text kTextStorlek{12, 5};
-constexpr Text kRadavst{18, 5};
-constexpr Text kSignatur{24, 30};
-constexpr Text kAnl1{55, 60};
-constexpr Text kAnl2{116, 60};
-constexpr Text kDatum{177, 15};
-constexpr Text kRevDatum{193, 15};
-constexpr Text kRumsnamn{209, 15};
-constexpr Text kFlow{225, 7};
-constexpr Text kTilluftsTempRum{233, 7};
-constexpr Text kTilluftsEffekt{241, 7};
-constexpr Text kInfiltrationsFlow{249, 7};
-constexpr Text kInfiltrationEffekt{257, 7};
-constexpr Text kTransmission{265, 7};
-constexpr Text kRumsHojd{273, 7};
-constexpr Text kRumsBredd{281, 7};
-constexpr Text kRumsLangd{289, 7};
-constexpr Text kUteTemp{297, 7};
-constexpr TextArray kHuvudyta{305, 15, IndataPost::kYtor};
-constexpr TextArray kDelyta{785, 15, IndataPost::kYtor};
-constexpr TextArray kUVarde{1265, 7, IndataPost::kYtor};
-constexpr TextArray kBredd{1505, 7, IndataPost::kYtor};
-constexpr TextArray kHojd{1745, 7, IndataPost::kYtor};
-constexpr TextArray kTempInne{1985, 7, IndataPost::kYtor};
-constexpr TextArray kTempUte{2225, 7, IndataPost::kYtor};
-constexpr TextArray kPaslag{2465, 7, IndataPost::kYtor};
-constexpr TextArray kAntal{2705, 7, IndataPost::kYtor};
-constexpr Text kInfiltration{2945, 7};
-constexpr Text kTilluftsTempAllm{2953, 7};
-constexpr Text kInfiltrationTyp{2961, 7};
-constexpr Text kTilloppTemp{2969, 5};
-constexpr Text kReturTemp{2975, 5};
-constexpr Text kRumsTemp{2981, 5};
-constexpr TextArray kRadiatorBeteckning{2987, 30, IndataPost::kRadiatorer};
-constexpr TextArray kRadiatorHojd{3607, 5, IndataPost::kRadiatorer};
-constexpr TextArray kRadiatorBredd{3727, 5, IndataPost::kRadiatorer};
-constexpr TextArray kRadiatorEffekt{3847, 5, IndataPost::kRadiatorer};
-constexpr TextArray kRadiatorMaxEffekt{3967, 5, IndataPost::kRadiatorer};
-constexpr TextArray kRadiatorNFaktor{4087, 5, IndataPost::kRadiatorer};
-constexpr TextArray kRadiatorVattenvolym{4207, 5, IndataPost::kRadiatorer};
-constexpr TextArray kRadiatorReserv{4327, 15, IndataPost::kRadiatorer};
-constexpr TextArray kRadiatorMaterial{4647, 15, IndataPost::kRadiatorer};
+constexpr Text kVersion{0, 5, Kind::Number};
+constexpr Text kInfiltrationFoD{6, 5, Kind::Number};
+constexpr Text kTextStorlek{12, 5, Kind::Number};
+constexpr Text kRadavst{18, 5, Kind::Number};
+constexpr Text kSignatur{24, 30, Kind::Name};
+constexpr Text kAnl1{55, 60, Kind::Name};
+constexpr Text kAnl2{116, 60, Kind::Name};
+constexpr Text kDatum{177, 15, Kind::Name};
+constexpr Text kRevDatum{193, 15, Kind::Name};
+constexpr Text kRumsnamn{209, 15, Kind::Name};
+constexpr Text kFlow{225, 7, Kind::Number};
+constexpr Text kTilluftsTempRum{233, 7, Kind::Number};
+constexpr Text kTilluftsEffekt{241, 7, Kind::Number};
+constexpr Text kInfiltrationsFlow{249, 7, Kind::Number};
+constexpr Text kInfiltrationEffekt{257, 7, Kind::Number};
+constexpr Text kTransmission{265, 7, Kind::Number};
+constexpr Text kRumsHojd{273, 7, Kind::Number};
+constexpr Text kRumsBredd{281, 7, Kind::Number};
+constexpr Text kRumsLangd{289, 7, Kind::Number};
+constexpr Text kUteTemp{297, 7, Kind::Number};
+constexpr TextArray kHuvudyta{305, 15, IndataPost::kYtor, Kind::Name};
+constexpr TextArray kDelyta{785, 15, IndataPost::kYtor, Kind::Name};
+constexpr TextArray kUVarde{1265, 7, IndataPost::kYtor, Kind::Number};
+constexpr TextArray kBredd{1505, 7, IndataPost::kYtor, Kind::Number};
+constexpr TextArray kHojd{1745, 7, IndataPost::kYtor, Kind::Number};
+constexpr TextArray kTempInne{1985, 7, IndataPost::kYtor, Kind::Number};
+constexpr TextArray kTempUte{2225, 7, IndataPost::kYtor, Kind::Number};
+constexpr TextArray kPaslag{2465, 7, IndataPost::kYtor, Kind::Number};
+constexpr TextArray kAntal{2705, 7, IndataPost::kYtor, Kind::Number};
+constexpr Text kInfiltration{2945, 7, Kind::Number};
+constexpr Text kTilluftsTempAllm{2953, 7, Kind::Number};
+constexpr Text kInfiltrationTyp{2961, 7, Kind::Number};
+constexpr Text kTilloppTemp{2969, 5, Kind::Number};
+constexpr Text kReturTemp{2975, 5, Kind::Number};
+constexpr Text kRumsTemp{2981, 5, Kind::Number};
+constexpr TextArray kRadiatorBeteckning{2987, 30, IndataPost::kRadiatorer, Kind::Name};
+constexpr TextArray kRadiatorHojd{3607, 5, IndataPost::kRadiatorer, Kind::Number};
+constexpr TextArray kRadiatorBredd{3727, 5, IndataPost::kRadiatorer, Kind::Number};
+constexpr TextArray kRadiatorEffekt{3847, 5, IndataPost::kRadiatorer, Kind::Number};
+constexpr TextArray kRadiatorMaxEffekt{3967, 5, IndataPost::kRadiatorer, Kind::Number};
+constexpr TextArray kRadiatorNFaktor{4087, 5, IndataPost::kRadiatorer, Kind::Number};
+constexpr TextArray kRadiatorVattenvolym{4207, 5, IndataPost::kRadiatorer, Kind::Number};
+constexpr TextArray kRadiatorReserv{4327, 15, IndataPost::kRadiatorer, Kind::Name};
+constexpr TextArray kRadiatorMaterial{4647, 15, IndataPost::kRadiatorer, Kind::Name};
 constexpr std::size_t kRadiatorMaxEffektExakt = 4967;
 constexpr std::size_t kReserv = 5047;
 constexpr std::size_t kMaxUnderDim = 5127;
@@ -95,8 +101,17 @@ std::string Get(std::span<const std::uint8_t> bytes, const Text& field) {
   return plat::ReadText(bytes, field.offset, field.capacity);
 }
 
+void Store(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t capacity, Kind kind,
+           std::string_view text) {
+  if (kind == Kind::Number) {
+    plat::WriteNumberText(bytes, offset, capacity, text);
+  } else {
+    plat::WriteText(bytes, offset, capacity, text);
+  }
+}
+
 void Set(std::span<std::uint8_t> bytes, const Text& field, std::string_view text) {
-  plat::WriteText(bytes, field.offset, field.capacity, text);
+  Store(bytes, field.offset, field.capacity, field.kind, text);
 }
 
 std::string Get(std::span<const std::uint8_t> bytes, const TextArray& field, int k) {
@@ -104,7 +119,7 @@ std::string Get(std::span<const std::uint8_t> bytes, const TextArray& field, int
 }
 
 void Set(std::span<std::uint8_t> bytes, const TextArray& field, int k, std::string_view text) {
-  plat::WriteText(bytes, SlotOffset(field, k), field.capacity, text);
+  Store(bytes, SlotOffset(field, k), field.capacity, field.kind, text);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // building-part table, record k (k >= 1) room k. The record is 5154 bytes whose fields lie at
 // fixed offsets; each setter changes only its own field's bytes, so a routine that reads a
 // stored record, sets the fields it owns and writes it back leaves every other byte as it was.
-// Texts are UTF-8 here and Windows-1252 in the record, cut to the field's capacity on writing.
-// Numbers stay texts; only a few fields are binary integers, floats or flags.
+// Texts are UTF-8 here and Windows-1252 in the record. Names, remarks and dates are cut to the
+// field's capacity on writing; a number text that does not fit raises plat::ConvertError and
+// leaves the field as it was. Numbers stay texts; only a few fields are binary integers,
+// floats or flags.
 #pragma once
 
 #include <array>

@@ -139,7 +139,6 @@ void TForm1::HamtaAllmIndata() {
 }
 
 void TForm1::SparaAllmIndata() {
-  Projekt.DataSparad = true;
   IndataPost post;
   if (Projekt.FilTom) {
     Projekt.BefTilloppsTemp = TilloppTempSpinEdit.Value();
@@ -190,5 +189,7 @@ void TForm1::SparaAllmIndata() {
   fil.Open();
   project::WritePost(fil, 0, post);
   fil.Close();
+  // Only a record written counts for the revision date.
+  Projekt.DataSparad = true;
   Projekt.DataChanges = false;
 }

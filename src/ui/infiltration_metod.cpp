@@ -26,6 +26,13 @@ struct NyInfiltration {
   std::optional<std::int32_t> lopmeterKarm;  // method 2 only
 };
 
+// Raises the conversion error for a result that does not fit its field.
+void Skriv(project::IndataPost& rum, const NyInfiltration& ny) {
+  rum.SetInfiltrationsFlow(ny.flow);
+  rum.SetInfiltrationEffekt(ny.effekt);
+  if (ny.lopmeterKarm) rum.SetLopmeterKarm(*ny.lopmeterKarm);
+}
+
 void Markera(Edit& edit, bool giltig) { edit.SetColor(giltig ? colors::kWindow : colors::kRed); }
 
 }  // namespace
@@ -156,9 +163,10 @@ void TForm1::InfiltrationTypChange() {
   fil.Open();
   const std::int64_t poster = fil.Size();
 
-  // Every room is computed before any is written, so a value that does not convert leaves the
-  // whole project as it was. Under method 1 a room without its sizes stops the pass before any
-  // conversion error does, so the rooms after a failing one are still looked at for their sizes.
+  // Every room is computed and put into its record before any is written, so a value that does
+  // not convert or does not fit its field leaves the whole project as it was. Under method 1 a
+  // room without its sizes stops the pass before any conversion error does, so the rooms after
+  // a failing one are still looked at for their sizes.
   std::vector<NyInfiltration> nya;
   nya.reserve(static_cast<std::size_t>(std::max<std::int64_t>(poster - 1, 0)));
   std::exception_ptr fel;
@@ -172,6 +180,7 @@ void TForm1::InfiltrationTypChange() {
     } else if (!fel) {
       try {
         nya.push_back(berakna(rum));
+        Skriv(rum, nya.back());
       } catch (...) {
         fel = std::current_exception();
         if (metod == 2) break;
@@ -191,10 +200,7 @@ void TForm1::InfiltrationTypChange() {
   for (std::int64_t n = 1; n < poster; ++n) {
     project::IndataPost rum;
     fil.Read(rum.Bytes());
-    const NyInfiltration& ny = nya[static_cast<std::size_t>(n - 1)];
-    rum.SetInfiltrationsFlow(ny.flow);
-    rum.SetInfiltrationEffekt(ny.effekt);
-    if (ny.lopmeterKarm) rum.SetLopmeterKarm(*ny.lopmeterKarm);
+    Skriv(rum, nya[static_cast<std::size_t>(n - 1)]);
     fil.Seek(n);
     fil.Write(rum.Bytes());
   }

@@ -27,6 +27,13 @@ std::string UtanFiltillagg(const std::string& path) {
   return std::filesystem::path(path).replace_extension().string();
 }
 
+// A path that ends in a directory separator, or names a directory itself, leaves the project
+// no name of its own: its file would be a hidden ".kdi" in that directory.
+bool UtanNamn(const std::string& path) {
+  const std::filesystem::path namn = std::filesystem::path(path).filename();
+  return namn.empty() || namn == "." || namn == "..";
+}
+
 std::string Katalog(const std::string& path) {
   return std::filesystem::path(path).parent_path().string();
 }
@@ -86,6 +93,8 @@ void TForm1::FilValKontroll() {
     kWhYear.SetLine(1, "");
     CheckBox1.SetChecked(false);
     ResetDialog();
+    if (UtanNamn(Projekt.ProjektFilNamn))
+      throw plat::IoError("kan inte skapa filen", Projekt.ProjektFilNamn);
     Projekt.ProjektFilNamn = UtanFiltillagg(Projekt.ProjektFilNamn);
 
     if (!RecordFile::Exists(IndataFilNamn())) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/errors.h"
+
 namespace plat {
 namespace {
 
@@ -51,6 +53,27 @@ TEST(RecordText, UnmappableCharactersAreStoredAsQuestionMarks) {
   WriteText(record, 0, 5, "Ω 5€");
   EXPECT_EQ(record, (Bytes{4, '?', ' ', '5', 0x80, 0}));
   EXPECT_EQ(ReadText(record, 0, 5), "? 5€");
+}
+
+// A number is stored whole or refused: cut, 34000000 would read as 3400000.
+TEST(RecordNumberText, IsStoredWholeOrRefusedWithTheFieldUntouched) {
+  Bytes record(8, 0);
+  WriteNumberText(record, 0, 7, "3400000");
+  EXPECT_EQ(ReadText(record, 0, 7), "3400000");
+  const Bytes stored = record;
+  try {
+    WriteNumberText(record, 0, 7, "34000000");
+    ADD_FAILURE() << "a number one character too long was stored";
+  } catch (const ConvertError& e) {
+    EXPECT_STREQ(e.what(), "'34000000' får inte plats i fältet");
+  }
+  EXPECT_EQ(record, stored);
+
+  // The capacity counts Windows-1252 characters, as cutting a text does.
+  WriteNumberText(record, 0, 7, "12,5 m²");
+  EXPECT_EQ(ReadText(record, 0, 7), "12,5 m²");
+  EXPECT_THROW(WriteNumberText(record, 0, 7, "12,50 m²"), ConvertError);
+  EXPECT_THROW(WriteNumberText(record, 4, 7, "1"), std::out_of_range);
 }
 
 TEST(RecordNumbers, LittleEndianIntegersAndFloat) {

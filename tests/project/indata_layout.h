@@ -18,10 +18,14 @@ using SlotSetter = void (IndataPost::*)(int, std::string_view);
 using IntGetter = std::int32_t (IndataPost::*)() const;
 using IntSetter = void (IndataPost::*)(std::int32_t);
 
+// A name, remark or date is cut to its capacity; a number text must fit whole.
+enum class Kind { kName, kNumber };
+
 struct TextField {
   const char* name;
   std::size_t offset;
   std::size_t capacity;
+  Kind kind;
   Getter get;
   Setter set;
 };
@@ -31,6 +35,7 @@ struct TextArrayField {
   std::size_t offset;
   std::size_t capacity;
   int slots;
+  Kind kind;
   SlotGetter get;
   SlotSetter set;
 };
@@ -43,60 +48,70 @@ struct IntField {
 };
 
 inline const TextField kTexts[] = {
-    {"Version", 0, 5, &IndataPost::Version, &IndataPost::SetVersion},
-    {"InfiltrationFoD", 6, 5, &IndataPost::InfiltrationFoD, &IndataPost::SetInfiltrationFoD},
-    {"TextStorlek", 12, 5, &IndataPost::TextStorlek, &IndataPost::SetTextStorlek},
-    {"Radavst", 18, 5, &IndataPost::Radavst, &IndataPost::SetRadavst},
-    {"Signatur", 24, 30, &IndataPost::Signatur, &IndataPost::SetSignatur},
-    {"Anl1", 55, 60, &IndataPost::Anl1, &IndataPost::SetAnl1},
-    {"Anl2", 116, 60, &IndataPost::Anl2, &IndataPost::SetAnl2},
-    {"Datum", 177, 15, &IndataPost::Datum, &IndataPost::SetDatum},
-    {"RevDatum", 193, 15, &IndataPost::RevDatum, &IndataPost::SetRevDatum},
-    {"Rumsnamn", 209, 15, &IndataPost::Rumsnamn, &IndataPost::SetRumsnamn},
-    {"Flow", 225, 7, &IndataPost::Flow, &IndataPost::SetFlow},
-    {"TilluftsTempRum", 233, 7, &IndataPost::TilluftsTempRum, &IndataPost::SetTilluftsTempRum},
-    {"TilluftsEffekt", 241, 7, &IndataPost::TilluftsEffekt, &IndataPost::SetTilluftsEffekt},
-    {"InfiltrationsFlow", 249, 7, &IndataPost::InfiltrationsFlow,
+    {"Version", 0, 5, Kind::kNumber, &IndataPost::Version, &IndataPost::SetVersion},
+    {"InfiltrationFoD", 6, 5, Kind::kNumber, &IndataPost::InfiltrationFoD,
+     &IndataPost::SetInfiltrationFoD},
+    {"TextStorlek", 12, 5, Kind::kNumber, &IndataPost::TextStorlek, &IndataPost::SetTextStorlek},
+    {"Radavst", 18, 5, Kind::kNumber, &IndataPost::Radavst, &IndataPost::SetRadavst},
+    {"Signatur", 24, 30, Kind::kName, &IndataPost::Signatur, &IndataPost::SetSignatur},
+    {"Anl1", 55, 60, Kind::kName, &IndataPost::Anl1, &IndataPost::SetAnl1},
+    {"Anl2", 116, 60, Kind::kName, &IndataPost::Anl2, &IndataPost::SetAnl2},
+    {"Datum", 177, 15, Kind::kName, &IndataPost::Datum, &IndataPost::SetDatum},
+    {"RevDatum", 193, 15, Kind::kName, &IndataPost::RevDatum, &IndataPost::SetRevDatum},
+    {"Rumsnamn", 209, 15, Kind::kName, &IndataPost::Rumsnamn, &IndataPost::SetRumsnamn},
+    {"Flow", 225, 7, Kind::kNumber, &IndataPost::Flow, &IndataPost::SetFlow},
+    {"TilluftsTempRum", 233, 7, Kind::kNumber, &IndataPost::TilluftsTempRum,
+     &IndataPost::SetTilluftsTempRum},
+    {"TilluftsEffekt", 241, 7, Kind::kNumber, &IndataPost::TilluftsEffekt,
+     &IndataPost::SetTilluftsEffekt},
+    {"InfiltrationsFlow", 249, 7, Kind::kNumber, &IndataPost::InfiltrationsFlow,
      &IndataPost::SetInfiltrationsFlow},
-    {"InfiltrationEffekt", 257, 7, &IndataPost::InfiltrationEffekt,
+    {"InfiltrationEffekt", 257, 7, Kind::kNumber, &IndataPost::InfiltrationEffekt,
      &IndataPost::SetInfiltrationEffekt},
-    {"Transmission", 265, 7, &IndataPost::Transmission, &IndataPost::SetTransmission},
-    {"RumsHojd", 273, 7, &IndataPost::RumsHojd, &IndataPost::SetRumsHojd},
-    {"RumsBredd", 281, 7, &IndataPost::RumsBredd, &IndataPost::SetRumsBredd},
-    {"RumsLangd", 289, 7, &IndataPost::RumsLangd, &IndataPost::SetRumsLangd},
-    {"UteTemp", 297, 7, &IndataPost::UteTemp, &IndataPost::SetUteTemp},
-    {"Infiltration", 2945, 7, &IndataPost::Infiltration, &IndataPost::SetInfiltration},
-    {"TilluftsTempAllm", 2953, 7, &IndataPost::TilluftsTempAllm, &IndataPost::SetTilluftsTempAllm},
-    {"InfiltrationTyp", 2961, 7, &IndataPost::InfiltrationTyp, &IndataPost::SetInfiltrationTyp},
-    {"TilloppTemp", 2969, 5, &IndataPost::TilloppTemp, &IndataPost::SetTilloppTemp},
-    {"ReturTemp", 2975, 5, &IndataPost::ReturTemp, &IndataPost::SetReturTemp},
-    {"RumsTemp", 2981, 5, &IndataPost::RumsTemp, &IndataPost::SetRumsTemp},
+    {"Transmission", 265, 7, Kind::kNumber, &IndataPost::Transmission,
+     &IndataPost::SetTransmission},
+    {"RumsHojd", 273, 7, Kind::kNumber, &IndataPost::RumsHojd, &IndataPost::SetRumsHojd},
+    {"RumsBredd", 281, 7, Kind::kNumber, &IndataPost::RumsBredd, &IndataPost::SetRumsBredd},
+    {"RumsLangd", 289, 7, Kind::kNumber, &IndataPost::RumsLangd, &IndataPost::SetRumsLangd},
+    {"UteTemp", 297, 7, Kind::kNumber, &IndataPost::UteTemp, &IndataPost::SetUteTemp},
+    {"Infiltration", 2945, 7, Kind::kNumber, &IndataPost::Infiltration,
+     &IndataPost::SetInfiltration},
+    {"TilluftsTempAllm", 2953, 7, Kind::kNumber, &IndataPost::TilluftsTempAllm,
+     &IndataPost::SetTilluftsTempAllm},
+    {"InfiltrationTyp", 2961, 7, Kind::kNumber, &IndataPost::InfiltrationTyp,
+     &IndataPost::SetInfiltrationTyp},
+    {"TilloppTemp", 2969, 5, Kind::kNumber, &IndataPost::TilloppTemp, &IndataPost::SetTilloppTemp},
+    {"ReturTemp", 2975, 5, Kind::kNumber, &IndataPost::ReturTemp, &IndataPost::SetReturTemp},
+    {"RumsTemp", 2981, 5, Kind::kNumber, &IndataPost::RumsTemp, &IndataPost::SetRumsTemp},
 };
 
 inline const TextArrayField kTextArrays[] = {
-    {"Huvudyta", 305, 15, 30, &IndataPost::Huvudyta, &IndataPost::SetHuvudyta},
-    {"Delyta", 785, 15, 30, &IndataPost::Delyta, &IndataPost::SetDelyta},
-    {"UVarde", 1265, 7, 30, &IndataPost::UVarde, &IndataPost::SetUVarde},
-    {"Bredd", 1505, 7, 30, &IndataPost::Bredd, &IndataPost::SetBredd},
-    {"Hojd", 1745, 7, 30, &IndataPost::Hojd, &IndataPost::SetHojd},
-    {"TempInne", 1985, 7, 30, &IndataPost::TempInne, &IndataPost::SetTempInne},
-    {"TempUte", 2225, 7, 30, &IndataPost::TempUte, &IndataPost::SetTempUte},
-    {"Paslag", 2465, 7, 30, &IndataPost::Paslag, &IndataPost::SetPaslag},
-    {"Antal", 2705, 7, 30, &IndataPost::Antal, &IndataPost::SetAntal},
-    {"RadiatorBeteckning", 2987, 30, 20, &IndataPost::RadiatorBeteckning,
+    {"Huvudyta", 305, 15, 30, Kind::kName, &IndataPost::Huvudyta, &IndataPost::SetHuvudyta},
+    {"Delyta", 785, 15, 30, Kind::kName, &IndataPost::Delyta, &IndataPost::SetDelyta},
+    {"UVarde", 1265, 7, 30, Kind::kNumber, &IndataPost::UVarde, &IndataPost::SetUVarde},
+    {"Bredd", 1505, 7, 30, Kind::kNumber, &IndataPost::Bredd, &IndataPost::SetBredd},
+    {"Hojd", 1745, 7, 30, Kind::kNumber, &IndataPost::Hojd, &IndataPost::SetHojd},
+    {"TempInne", 1985, 7, 30, Kind::kNumber, &IndataPost::TempInne, &IndataPost::SetTempInne},
+    {"TempUte", 2225, 7, 30, Kind::kNumber, &IndataPost::TempUte, &IndataPost::SetTempUte},
+    {"Paslag", 2465, 7, 30, Kind::kNumber, &IndataPost::Paslag, &IndataPost::SetPaslag},
+    {"Antal", 2705, 7, 30, Kind::kNumber, &IndataPost::Antal, &IndataPost::SetAntal},
+    {"RadiatorBeteckning", 2987, 30, 20, Kind::kName, &IndataPost::RadiatorBeteckning,
      &IndataPost::SetRadiatorBeteckning},
-    {"RadiatorHojd", 3607, 5, 20, &IndataPost::RadiatorHojd, &IndataPost::SetRadiatorHojd},
-    {"RadiatorBredd", 3727, 5, 20, &IndataPost::RadiatorBredd, &IndataPost::SetRadiatorBredd},
-    {"RadiatorEffekt", 3847, 5, 20, &IndataPost::RadiatorEffekt, &IndataPost::SetRadiatorEffekt},
-    {"RadiatorMaxEffekt", 3967, 5, 20, &IndataPost::RadiatorMaxEffekt,
+    {"RadiatorHojd", 3607, 5, 20, Kind::kNumber, &IndataPost::RadiatorHojd,
+     &IndataPost::SetRadiatorHojd},
+    {"RadiatorBredd", 3727, 5, 20, Kind::kNumber, &IndataPost::RadiatorBredd,
+     &IndataPost::SetRadiatorBredd},
+    {"RadiatorEffekt", 3847, 5, 20, Kind::kNumber, &IndataPost::RadiatorEffekt,
+     &IndataPost::SetRadiatorEffekt},
+    {"RadiatorMaxEffekt", 3967, 5, 20, Kind::kNumber, &IndataPost::RadiatorMaxEffekt,
      &IndataPost::SetRadiatorMaxEffekt},
-    {"RadiatorNFaktor", 4087, 5, 20, &IndataPost::RadiatorNFaktor,
+    {"RadiatorNFaktor", 4087, 5, 20, Kind::kNumber, &IndataPost::RadiatorNFaktor,
      &IndataPost::SetRadiatorNFaktor},
-    {"RadiatorVattenvolym", 4207, 5, 20, &IndataPost::RadiatorVattenvolym,
+    {"RadiatorVattenvolym", 4207, 5, 20, Kind::kNumber, &IndataPost::RadiatorVattenvolym,
      &IndataPost::SetRadiatorVattenvolym},
-    {"RadiatorReserv", 4327, 15, 20, &IndataPost::RadiatorReserv,
+    {"RadiatorReserv", 4327, 15, 20, Kind::kName, &IndataPost::RadiatorReserv,
      &IndataPost::SetRadiatorReserv},
-    {"RadiatorMaterial", 4647, 15, 20, &IndataPost::RadiatorMaterial,
+    {"RadiatorMaterial", 4647, 15, 20, Kind::kName, &IndataPost::RadiatorMaterial,
      &IndataPost::SetRadiatorMaterial},
 };
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/errors.h"
 #include "project/indata_layout.h"
 
 namespace project {
@@ -182,14 +184,58 @@ TEST(IndataPost, InfoSharesTheBytesOfAnl1) {
   EXPECT_EQ(post.Info(), "Kv. Björken");
 }
 
-TEST(IndataPost, LongTextsAreCutToTheirCapacity) {
+TEST(IndataPost, LongNamesAndRemarksAreCutToTheirCapacity) {
   IndataPost post;
   post.SetHuvudyta(4, "Yttervägg 365 mm, puts");  // 22 characters
   EXPECT_EQ(post.Huvudyta(4), "Yttervägg 365 m");
   post.SetAnl1(std::string(70, 'x'));
   EXPECT_EQ(post.Anl1(), std::string(60, 'x'));
-  post.SetVersion("1,20001");
-  EXPECT_EQ(post.Version(), "1,200");
+  for (const auto& f : kTexts) {
+    if (f.kind != Kind::kName) continue;
+    (post.*f.set)(Pattern(f.capacity + 5, 'a'));
+    EXPECT_EQ((post.*f.get)(), Pattern(f.capacity, 'a')) << f.name;
+  }
+  for (const auto& f : kTextArrays) {
+    if (f.kind != Kind::kName) continue;
+    (post.*f.set)(f.slots, Pattern(f.capacity + 5, 'a'));
+    EXPECT_EQ((post.*f.get)(f.slots), Pattern(f.capacity, 'a')) << f.name;
+  }
+}
+
+// A number cut to its field would be another number (34000000 W stored as 3400000 W): it is
+// stored whole when it fits, and otherwise refused with the field as it was.
+TEST(IndataPost, NumberTextsAreStoredWholeOrRefused) {
+  const auto check = [](const std::string& name, std::size_t capacity,
+                        const std::function<void(IndataPost&, const std::string&)>& set,
+                        const std::function<std::string(const IndataPost&)>& get) {
+    SCOPED_TRACE(name);
+    IndataPost post;
+    const std::string fits = "-" + std::string(capacity - 1, '9');
+    set(post, fits);
+    EXPECT_EQ(get(post), fits);
+    const IndataPost before = post;
+    const std::string tooLong = "1" + std::string(capacity, '0');
+    try {
+      set(post, tooLong);
+      ADD_FAILURE() << "stored";
+    } catch (const plat::ConvertError& e) {
+      EXPECT_EQ(e.what(), "'" + tooLong + "' får inte plats i fältet");
+    }
+    EXPECT_EQ(ChangedBytes(before, post), std::vector<std::size_t>{});
+  };
+  for (const auto& f : kTexts) {
+    if (f.kind != Kind::kNumber) continue;
+    check(f.name, f.capacity, [&f](IndataPost& p, const std::string& t) { (p.*f.set)(t); },
+          [&f](const IndataPost& p) { return (p.*f.get)(); });
+  }
+  for (const auto& f : kTextArrays) {
+    if (f.kind != Kind::kNumber) continue;
+    for (int k : {1, f.slots}) {
+      check(std::string(f.name) + "[" + std::to_string(k) + "]", f.capacity,
+            [&f, k](IndataPost& p, const std::string& t) { (p.*f.set)(k, t); },
+            [&f, k](const IndataPost& p) { return (p.*f.get)(k); });
+    }
+  }
 }
 
 TEST(IndataPost, LengthByteAboveCapacityIsClamped) {

@@ -236,6 +236,41 @@ TEST_F(AllmIndata, AFloorAreaThatIsNoWholeNumberStopsTheSaveBeforeAnythingIsWrit
   EXPECT_EQ(Read(kdi), before);
 }
 
+// A building part's U-value typed with one decimal too many for its field of 7.
+TEST_F(AllmIndata, ANumberTooLongForItsFieldStopsTheSaveAndLeavesRecord0) {
+  struct Case {
+    const char* uValue;
+    bool saved;
+  };
+  for (const Case& c : {Case{"0,12345", true}, Case{"0,123456", false}}) {
+    SCOPED_TRACE(c.uValue);
+    Oppna({Allmant(), Rum("1 Hall")});
+    const Bytes before = Read(kdi);
+    ASSERT_TRUE(f->PageControl1.UserSelectPage(1));
+    f->Anl1.UserSetText("Nytt namn");
+    ASSERT_TRUE(f->StringGrid3.UserSelectCell(1, 2));
+    f->StringGrid3.UserEditText(c.uValue);
+    ASSERT_TRUE(f->StringGrid3.UserSelectCell(1, 3));
+    p->backend.messages.clear();
+
+    EXPECT_EQ(f->PageControl1.UserSelectPage(0), c.saved);
+
+    const Bytes file = Read(kdi);
+    if (c.saved) {
+      EXPECT_TRUE(p->backend.messages.empty()) << p->backend.LastMessage();
+      EXPECT_EQ(Get(file, 0, UVarde(1)), c.uValue);
+      EXPECT_EQ(Get(file, 0, kAnl1), "Nytt namn");
+    } else {
+      ASSERT_EQ(p->backend.messages.size(), 1u);
+      EXPECT_EQ(p->backend.messages[0].text, "'0,123456' får inte plats i fältet");
+      EXPECT_EQ(file, before);
+      EXPECT_EQ(f->PageControl1.ActivePage(), &f->TabSheet2);
+      EXPECT_FALSE(f->Projekt.DataSparad);
+      EXPECT_TRUE(f->Projekt.DataChanges);
+    }
+  }
+}
+
 TEST_F(AllmIndata, ANewProjectRatesItsRadiatorsForTheTemperaturesShown) {
   f->TilloppTempSpinEdit.SetValue(60);
   f->RumsTempSpinEdit.SetValue(22);

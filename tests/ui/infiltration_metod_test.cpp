@@ -380,6 +380,24 @@ TEST_F(InfiltrationMetodTest, AValueThatDoesNotConvertLeavesEveryRoomAsItWas) {
   }
 }
 
+// 0.5 × 400 × 400 × 450 / 3.6 = 10000000 l/s: one digit more than the field holds.
+TEST_F(InfiltrationMetodTest, AFlowTooLongForItsFieldLeavesEveryRoomAsItWas) {
+  Rum stor = kEttFonster;
+  stor.langd = "400";
+  stor.bredd = "400";
+  stor.hojd = "450";
+  Oppna("2", {kEttFonster, stor});
+  const auto fore = Bytes(path);
+  Backend().answers.push_back(plat::Answer::Yes);
+
+  ValjMetod(1);
+
+  EXPECT_EQ(Fragor(), 1);
+  EXPECT_EQ(Backend().messages.back().text, "'10000000' får inte plats i fältet");
+  EXPECT_EQ(Backend().messages.back().icon, plat::MsgIcon::Error);
+  EXPECT_EQ(Bytes(path), fore);
+}
+
 TEST_F(InfiltrationMetodTest, NoMethodLeavesTheStoredInfiltration) {
   Oppna("1", {kEttFonster, kFonsterOchDorr});
   const auto fore = Bytes(path);

@@ -120,6 +120,46 @@ TEST(OppnaKommandorad, OnlyTheLastExtensionOfTheFileNameIsReplaced) {
   }
 }
 
+// A path that names a directory leaves the project without a name: its file would be a hidden
+// ".kdi". It is refused as a file that cannot be created, also where such a file exists.
+TEST(OppnaKommandorad, APathWithoutAFileNameIsRefusedAndCreatesNothing) {
+  for (const char* argument : {"kund/", "kund/.", "kund/..", "kund//"}) {
+    SCOPED_TRACE(argument);
+    TempDir projekt;
+    std::filesystem::create_directory(projekt.File("kund"));
+    const std::string path = projekt.File(argument);
+    StartedProgram p({path});
+    TForm1& f = p.Form1();
+
+    ASSERT_EQ(p.backend.messages.size(), 1u);
+    EXPECT_EQ(p.backend.messages[0].text, "In/ut-fel: kan inte skapa filen (" + path + ")");
+    EXPECT_EQ(p.backend.messages[0].icon, MsgIcon::Error);
+    EXPECT_FALSE(f.Projekt.FilOppen);
+    EXPECT_EQ(f.Projekt.ProjektFilNamn, "");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(projekt.Path()), {}), 1);
+  }
+}
+
+TEST_F(Oppna, APathWithoutAFileNameIsRefusedFromTheDialogToo) {
+  std::filesystem::create_directory(Fil("kund"));
+  Write(Fil("kund/.kdi"), {Allmant(), Rum("1 Hall")});
+  const Bytes hidden = Read(Fil("kund/.kdi"));
+  Write(Fil("hus.kdi"), {Allmant(), Rum("1 Hall")});
+  Valj(Fil("hus.kdi"));
+  ASSERT_TRUE(f.Projekt.FilOppen);
+  p.backend.messages.clear();
+
+  Valj(Fil("kund/"));
+
+  ASSERT_EQ(p.backend.messages.size(), 1u);
+  EXPECT_EQ(p.backend.messages[0].text, "In/ut-fel: kan inte skapa filen (" + Fil("kund/") + ")");
+  EXPECT_EQ(p.backend.messages[0].icon, MsgIcon::Error);
+  ExpectNoProject();
+  EXPECT_EQ(Read(Fil("kund/.kdi")), hidden);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Fil("kund")), {}), 1);
+  EXPECT_FALSE(Exists(Fil("kund/.kf")));
+}
+
 TEST_F(Oppna, TheOpenDialogAsksBeforeCreatingAndStartsInTheProjectsDirectory) {
   f.OpenButton.UserClick();
   ASSERT_EQ(p.backend.fileDialogsShown.size(), 1u);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -370,6 +371,45 @@ TEST(RumsData, ASaveThatCannotConvertStopsBeforeWritingAnything) {
     EXPECT_EQ(o.Fil(), fore) << c.namn;
     EXPECT_TRUE(f.Projekt.DataChanges) << c.namn;
     EXPECT_FALSE(f.Projekt.DataSparad) << c.namn;
+  }
+}
+
+// The wall's U-value typed on the room page makes the computed transmission
+// 1 × 100 × 100 × U × 34 W; leaving the page computes the room and saves it.
+TEST(RumsData, AComputedNumberTooLongForItsFieldStopsTheSaveAndLeavesTheFile) {
+  struct Fall {
+    const char* uVarde;
+    const char* transmission;
+    bool sparas;
+  };
+  for (const Fall& c : {Fall{"10", "3400000", true}, Fall{"100", "34000000", false}}) {
+    SCOPED_TRACE(c.transmission);
+    OppetProjekt o(MedRum(EnkeltRum("1 Hall")));
+    TForm1& f = o.f();
+    const Bytes fore = o.Fil();
+    ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+    for (const auto& [col, text] : {std::pair{3, "100"}, {4, "100"}, {5, c.uVarde}}) {
+      ASSERT_TRUE(f.StringGrid1.UserSelectCell(col, 2));
+      f.StringGrid1.UserEditText(text);
+    }
+    o.backend().messages.clear();
+
+    EXPECT_EQ(f.PageControl1.UserSelectPage(0), c.sparas);
+
+    EXPECT_EQ(f.Transmission.Text(), c.transmission);
+    const Bytes efter = o.Fil();
+    if (c.sparas) {
+      EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+      EXPECT_EQ(Get(efter, 1, kTransmission), c.transmission);
+      EXPECT_EQ(Get(efter, 1, projekt_fil::UVarde(1)), c.uVarde);
+    } else {
+      ASSERT_EQ(o.backend().messages.size(), 1u);
+      EXPECT_EQ(o.backend().messages[0].text, "'34000000' får inte plats i fältet");
+      EXPECT_EQ(o.backend().messages[0].icon, plat::MsgIcon::Error);
+      EXPECT_EQ(efter, fore);
+      EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
+      EXPECT_TRUE(f.Projekt.DataChanges);
+    }
   }
 }
 
