@@ -76,13 +76,14 @@ TEST_F(MainWindowPasteTest, ComboBoxTextKeepsWhatFitsOfALongPaste) {
   QLineEdit* line = box->lineEdit();
   QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
   line->selectAll();
-  TypeAround(line, QStringLiteral("Anna "), QString());
+  TypeAround(line, QStringLiteral("Anna "), QStringLiteral(" (Lund)"));
   CountChanges(f.UserComboBox);
 
   QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-  const QString expected = QStringLiteral("Anna ") + pasted.left(15);
+  const QString expected = QStringLiteral("Anna ") + pasted.left(8) + QStringLiteral(" (Lund)");
   EXPECT_EQ(line->text(), expected);
   EXPECT_EQ(f.UserComboBox.Text(), expected.toStdString());
+  EXPECT_EQ(line->cursorPosition(), 13);
   EXPECT_EQ(changes, 1);
 }
 
