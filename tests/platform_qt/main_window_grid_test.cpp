@@ -22,6 +22,7 @@
 #include "platform/qt/ui.h"
 #include "platform/record_file.h"
 #include "platform_qt/main_window_program.h"
+#include "platform_qt/qt_test_support.h"
 #include "project/indata_post.h"
 #include "project/record_io.h"
 
