@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
-#include "platform/utf8.h"
+#include "platform/length_limit.h"
 
 namespace plat {
 
@@ -64,7 +64,7 @@ void ComboBox::SetStyle(ComboStyle style) {
 void ComboBox::DropDown() { Notify(Change::DropDown); }
 
 void ComboBox::UserSetText(const std::string& text) {
-  const std::string cut = maxLength_ > 0 ? Utf8Left(text, maxLength_) : text;
+  const std::string cut = FitToMaxLength(text_, text, maxLength_);
   const bool changed = cut != text_;
   text_ = cut;
   if (cut != text) Notify(Change::Text);  // the view holds more than the limit allows

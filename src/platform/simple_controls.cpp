@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/length_limit.h"
 #include "platform/numbers.h"
-#include "platform/utf8.h"
 
 namespace plat {
 
@@ -27,11 +27,7 @@ void Edit::SetReadOnly(bool on) {
 
 void Edit::UserSetText(const std::string& text) {
   if (readOnly_) return;
-  std::string cut = text;
-  // A text set from code may be longer than the limit: the user may shorten it but not add to it.
-  const int length = Utf8Length(text);
-  if (maxLength_ > 0 && length > maxLength_ && length > Utf8Length(text_))
-    cut = Utf8Length(text_) >= maxLength_ ? text_ : Utf8Left(text, maxLength_);
+  const std::string cut = FitToMaxLength(text_, text, maxLength_);
   Dispatch([&] { SetText(cut); });
   if (cut != text) Notify(Change::Text);
 }

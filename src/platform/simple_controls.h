@@ -24,7 +24,7 @@ class Edit : public Control {
 
   Handler OnChange;
 
-  // The user's typing: cut to MaxLength, ignored on a read-only edit.
+  // The user's change: what it inserts is cut to what fits MaxLength; ignored on a read-only edit.
   void UserSetText(const std::string& text);
 
  private:

@@ -49,6 +49,14 @@ TEST_F(ComboBoxTest, TypingRunsChangeOnlyAndIsCutToTheMaximumLength) {
   EXPECT_EQ(log, Entries{"change"});
 }
 
+TEST_F(ComboBoxTest, APasteInsideTheTextKeepsTheTextAfterTheCaret) {
+  combo.SetMaxLength(20);
+  combo.SetText("Åsa (Örebro)");
+  combo.UserSetText("Åsa Lindqvist-Ärlandsson (Örebro)");
+  EXPECT_EQ(combo.Text(), "Åsa Lindqvis(Örebro)");
+  EXPECT_EQ(log, Entries{"change"});
+}
+
 TEST_F(ComboBoxTest, CodeSetsTextWithoutTheLimitAndWithoutHandlers) {
   combo.SetMaxLength(3);
   combo.SetText("Vattenradiator");

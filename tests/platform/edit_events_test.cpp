@@ -11,6 +11,7 @@
 #include "platform/page_control.h"
 #include "platform/simple_controls.h"
 #include "platform/string_grid.h"
+#include "platform/utf8.h"
 
 namespace plat {
 namespace {
@@ -192,6 +193,26 @@ TEST_F(EditEvents, MaxLengthBindsTheUsersTypingOnly) {
   e.UserSetText("Kökshörna");  // typing or pasting: cut by characters, not bytes
   EXPECT_EQ(e.Text(), "Köks");
   EXPECT_EQ(changes, 3);
+}
+
+TEST_F(EditEvents, ALongPasteInsertsWhatFitsAndRunsChangeOnce) {
+  Edit e(&main, "Anl1");
+  e.SetMaxLength(60);
+  Entries changes;
+  e.OnChange = [&] { changes.push_back(e.Text()); };
+  std::string pasted;
+  for (int i = 0; i < 10; ++i) pasted += "Åkervägen" + std::to_string(i);
+  ASSERT_EQ(Utf8Length(pasted), 100);
+
+  e.UserSetText(pasted);
+  EXPECT_EQ(e.Text(), Utf8Left(pasted, 60));
+  EXPECT_EQ(changes, Entries{Utf8Left(pasted, 60)});
+
+  e.SetText("Hus 12");
+  changes.clear();
+  e.UserSetText("Hus " + pasted + "12");  // pasted at the caret between the two words
+  EXPECT_EQ(e.Text(), "Hus " + Utf8Left(pasted, 54) + "12");
+  EXPECT_EQ(changes.size(), 1u);
 }
 
 TEST_F(EditEvents, UserMayShortenButNotLengthenATextLongerThanTheLimit) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "platform_qt/qt_test_support.h"
 
@@ -107,6 +109,75 @@ TEST_F(GridBindingTest, TabMovesAcrossCellsSkippingTheHiddenColumnAndWraps) {
   Key(Qt::Key_Backtab);
   EXPECT_EQ(Current(), std::make_pair(3, 2));
   EXPECT_EQ(form.FocusedControl(), &form.big);
+}
+
+// Each step moves or reshapes the grid the way a user or a handler does and leaves the
+// editor open; the editor must then cover exactly the current cell.
+TEST_F(GridBindingTest, EditorCoversTheCurrentCellAfterEveryMoveScrollAndResize) {
+  QTableView* view = View(form.big);
+  QWidget* window = plat::qt::WidgetOf(form);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::pair<int, int> cell;
+  };
+  const int paged = 7 + form.big.VisibleRowCount();
+  const std::vector<Step> steps = {
+      {"typing opens it", [&] { ClickCell(form.big, 1, 2); Type("a"); }, {1, 2}},
+      {"Tab", [&] { Key(Qt::Key_Tab); Type("b"); }, {3, 2}},
+      {"Tab onto the next row", [&] { Key(Qt::Key_Tab); Type("c"); }, {0, 3}},
+      {"arrow key", [&] { Key(Qt::Key_Down); Type("d"); }, {0, 4}},
+      {"click on another cell", [&] { ClickCell(form.big, 3, 6); Type("e"); }, {3, 6}},
+      {"F2", [&] { Key(Qt::Key_Escape); ClickCell(form.big, 1, 7); Key(Qt::Key_F2); }, {1, 7}},
+      {"click on the current cell", [&] { Key(Qt::Key_Return); ClickCell(form.big, 1, 7); }, {1, 7}},
+      {"top row set from code", [&] { form.big.SetTopRow(5); }, {1, 7}},
+      {"scroll bar",
+       [&] { view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, {1, 7}},
+      {"page down", [&] { Key(Qt::Key_PageDown); Type("f"); }, {1, paged}},
+      {"column resized by the mouse", [&] { view->horizontalHeader()->resizeSection(0, 150); }, {1, paged}},
+      {"column width set from code", [&] { form.big.SetColWidth(1, 120); }, {1, paged}},
+      {"window resized", [&] {
+         window->resize(window->width() - 120, window->height());
+         QTest::qWait(50);
+       },
+       {1, paged}},
+      {"Tab into a column scrolled into view",
+       [&] {
+         ClickCell(form.big, 1, paged - 4);
+         form.big.SetColWidth(0, 900);
+         Key(Qt::Key_Backtab);
+         Key(Qt::Key_Tab);
+         Type("g");
+       },
+       {1, paged - 4}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    const auto [col, row] = step.cell;
+    ASSERT_EQ(Current(), step.cell);
+    ASSERT_TRUE(form.big.EditorMode());
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    const QModelIndex index = view->model()->index(row - 1, col);
+    EXPECT_EQ(view->currentIndex(), index);
+    const QRect cell = view->visualRect(index);
+    EXPECT_EQ(editor->geometry(), cell);
+    EXPECT_TRUE(view->viewport()->rect().contains(cell.center()));
+  }
+}
+
+TEST_F(GridBindingTest, APasteIntoTheEditorGoesWholeIntoTheCellAtOnce) {
+  const std::string pasted(100, 'x');
+  QApplication::clipboard()->setText(QString::fromStdString(pasted));
+  form.big.SetCell(1, 2, "Hall ");
+  ClickCell(form.big, 1, 2);
+  Key(Qt::Key_F2);
+  log.clear();
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.big.Cell(1, 2), "Hall " + pasted) << "a grid cell has no length limit";
+  EXPECT_EQ(log, Entries{"edit Hall " + pasted});
 }
 
 TEST_F(GridBindingTest, HiddenColumnKeepsOnlyItsGridLine) {

@@ -7,71 +7,26 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QImage>
-#include <QMessageBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
+#include <cstdlib>
 #include <memory>
 
-#include "app/program.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/drag_drop.h"
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_locale.h"
+#include "platform/qt/ui.h"
 #include "platform/record_file.h"
+#include "platform_qt/main_window_program.h"
+#include "platform_qt/qt_test_support.h"
 #include "project/indata_post.h"
 #include "project/record_io.h"
-#include "support/temp_dir.h"
 
 namespace {
-
-// The real backend in a program directory of the test's own, under a Swedish locale.
-class TestBackend : public plat::qt::QtBackend {
- public:
-  explicit TestBackend(std::string executable) : executable_(std::move(executable)) {}
-  std::string ExecutablePath() const override { return executable_; }
-  const plat::Locale& GetLocale() const override { return swedish_; }
-
- private:
-  std::string executable_;
-  plat::qt::QtLocale swedish_{QLocale(QLocale::Swedish, QLocale::Sweden)};
-};
-
-// Message boxes would wait for a user: each is noted and closed as Esc closes it.
-class MessageWatch {
- public:
-  MessageWatch() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts.push_back(box->text().toStdString());
-        box->reject();
-      }
-    });
-    timer_.start(20);
-  }
-  std::vector<std::string> texts;
-
- private:
-  QTimer timer_;
-};
-
-// The program started on the real backend with a new project named on its command line.
-struct QtProgram {
-  QtProgram() {
-    program.Start({dir.File("Hus.kdi")});
-    QWidget* window = plat::qt::WidgetOf(program.Form1());
-    window->resize(1280, 1024);
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-  TempDir dir;
-  TestBackend backend{dir.File("kalorvik")};
-  Program program{backend};
-};
 
 class MainWindowGridTest : public testing::Test {
  protected:
@@ -163,6 +118,15 @@ class MainWindowGridTest : public testing::Test {
     return Drawn(grid, col, row) == QColor(255, 0, 0);
   }
 
+  // The open cell editor stands exactly over the current cell.
+  void ExpectEditorOnCurrentCell(const plat::StringGrid& grid) const {
+    QTableView* view = View(grid);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->parentWidget(), view->viewport());
+    EXPECT_EQ(editor->geometry(), view->visualRect(view->model()->index(grid.Row() - grid.FixedRows(), grid.Col())));
+  }
+
   std::vector<std::string> Row(const plat::StringGrid& grid, int row) const {
     std::vector<std::string> cells;
     for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
@@ -228,6 +192,29 @@ TEST_F(MainWindowGridTest, ARoomIsBuiltFromBuildingPartsDraggedOntoItsSurfaces) 
   EXPECT_EQ(rum.UVarde(2), "0,9");
   EXPECT_EQ(rum.Hojd(3), "4,5");
   EXPECT_EQ(rum.Transmission(), "341");
+}
+
+// With KALORVIK_SCREENSHOTS set to a directory, the window is written there with the editor
+// open on a size cell, to be looked at.
+TEST_F(MainWindowGridTest, TheSurfaceCellEditorStandsOnTheCellTypedIn) {
+  ClickTab(2);
+  ClickCell(f.StringGrid1, 0, 2);
+  Type("Golv");
+  ExpectEditorOnCurrentCell(f.StringGrid1);
+  Tab();
+  Tab();
+  Type("2");
+  EXPECT_EQ(f.StringGrid1.Col(), 2);
+  ExpectEditorOnCurrentCell(f.StringGrid1);
+  Tab();
+  Type("4");
+  ExpectEditorOnCurrentCell(f.StringGrid1);
+  ClickCell(f.StringGrid1, 4, 2);
+  Type("3");
+  EXPECT_EQ(f.StringGrid1.Cell(4, 2), "3");
+  ExpectEditorOnCurrentCell(f.StringGrid1);
+  if (const char* shots = std::getenv("KALORVIK_SCREENSHOTS"))
+    plat::qt::GrabFormToPng(f, std::string(shots) + "/surface_editor.png");
 }
 
 TEST_F(MainWindowGridTest, DropsThatWouldGiveARowTwoNamesAreRefusedOnScreen) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QRect>
 #include <QTableView>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@
 #include "platform/string_grid.h"
 
 plat::qt::Ui& TheUi();
+
+// Rectangles in failure messages as x,y widthxheight.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
 
 // A menu, fields in a group box, a page control whose first page holds a large grid beside
 // a small drop target grid, and a row of a picture, a speed button, a spin button and OK/Cancel.

@@ -1,6 +1,6 @@
 // ComboBox -> editable QComboBox. Typing runs the model's UserSetText, picking an item (from
-// the list or with the arrow keys) UserPick; Enter on a typed text is not a pick. The Simple
-// style hides the list button.
+// the list or with the arrow keys) UserPick; Enter on a typed text is not a pick. The maximum
+// length binds the typing only, as in an edit. The Simple style hides the list button.
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
@@ -12,6 +12,7 @@
 #include "platform/combo_box.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings.h"
+#include "platform/qt/length_bound.h"
 #include "platform/qt/qt_convert.h"
 
 namespace plat::qt {
@@ -60,8 +61,10 @@ class ComboBoxBinding : public Binding {
   void TakeText(const QString& text) {
     ComboBox& combo = Model();
     combo.UserSetText(FromQ(text));
+    if (!control_) return;
     // The model may have cut the text to its maximum length.
-    if (control_ && ToQ(combo.Text()) != text) ShowText();
+    if (ToQ(combo.Text()) != text) ShowText();
+    BindLength(*box_->lineEdit(), combo.MaxLength());
   }
 
   bool Apply(const ChangeInfo& change) override {
@@ -74,6 +77,7 @@ class ComboBoxBinding : public Binding {
         return true;
       case Change::Style: ShowStyle(); return true;
       case Change::DropDown: box_->showPopup(); return true;
+      case Change::MaxLength: BindLength(*box_->lineEdit(), Model().MaxLength()); return true;
       default: return false;
     }
   }
@@ -81,11 +85,12 @@ class ComboBoxBinding : public Binding {
   void Sync() override {
     ShowStyle();
     ShowItems();
+    BindLength(*box_->lineEdit(), Model().MaxLength());
   }
 
   void ShowText() {
     const QString text = ToQ(Model().Text());
-    if (box_->currentText() != text) box_->setEditText(text);
+    if (box_->currentText() != text) SetTextUncut(*box_->lineEdit(), text, Model().MaxLength());
   }
 
   void ShowItems() {

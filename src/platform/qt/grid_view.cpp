@@ -181,7 +181,9 @@ void GridView::ShowColWidth(int col) {
   heading_->setSectionResizeMode(col, width > 0 && grid_->options.colSizing ? QHeaderView::Interactive
                                                                             : QHeaderView::Fixed);
   heading_->resizeSection(col, width + LineWidth());
-  PlaceEditor();
+  // The view would update its scroll range only from the event loop; a move that follows at
+  // once must already scroll over the new widths.
+  updateGeometries();
 }
 
 void GridView::ShowCurrent() {
@@ -221,6 +223,7 @@ void GridView::ShowEditor() {
   const QString text = ToQ(grid_->Cell(grid_->Col(), grid_->Row()));
   if (!editor_->isVisible()) {
     editor_->setText(text);
+    // Placed before it shows: a hidden editor still stands where it last closed.
     PlaceEditor();
     editor_->show();
     if (hasFocus()) editor_->setFocus(Qt::OtherFocusReason);
@@ -232,7 +235,7 @@ void GridView::ShowEditor() {
 }
 
 void GridView::PlaceEditor() {
-  if (!grid_ || !editor_->isVisible()) return;
+  if (!grid_ || !grid_->EditorMode()) return;
   const QModelIndex current = model_->index(model_->TableRow(grid_->Row()), grid_->Col());
   editor_->setGeometry(visualRect(current));
 }
