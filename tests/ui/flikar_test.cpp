@@ -228,6 +228,35 @@ TEST(Flikar, AnErrorWhileLeavingKeepsTheUserOnThePageWithTheChangesStillMarked) 
   EXPECT_EQ(projekt_fil::GetInt(o.Fil(), 3, projekt_fil::kAntalLikaRum), 3);
 }
 
+// A value that breaks the room's results lies on the general page: leaving the room must not
+// be refused, or that value could never be reached and fixed.
+TEST(Flikar, ARoomThatCannotBeComputedIsSavedAsTypedAndLeft) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  const std::string fel = "'abc' är inte ett giltigt decimaltal";
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  f.Infiltration.UserSetText("abc");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(o.backend().LastMessage(), fel);
+  f.Flow.UserSetText("20");
+
+  const std::size_t fore = o.backend().messages.size();
+  EXPECT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet2);
+  ASSERT_EQ(o.backend().messages.size(), fore + 1) << "shown once";
+  EXPECT_EQ(o.backend().LastMessage(), fel);
+  EXPECT_EQ(o.backend().messages.back().icon, plat::MsgIcon::Error);
+  EXPECT_EQ(Get(o.Fil(), 3, projekt_fil::kFlow), "20");
+
+  f.Infiltration.UserSetText("2");
+  const std::size_t lagad = o.backend().messages.size();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(o.backend().messages.size(), lagad);
+  EXPECT_EQ(f.Flow.Text(), "20");
+  EXPECT_EQ(f.TilluftsEffekt.Text(), "48");
+  EXPECT_FALSE(f.Projekt.DataChanges);
+}
+
 TEST(Flikar, PrintSettingsChangedOnFilhanteringAreSavedWhenThePageIsLeft) {
   OppetProjekt o(TreRum());
   TForm1& f = o.f();
