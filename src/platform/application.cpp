@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/form.h"
+#include "platform/utf8.h"
 
 namespace plat {
 
@@ -50,7 +51,7 @@ void Application::ShowError(const std::string& message) {
   } catch (const std::exception& e) {
     // The main window's activate handler failed on return from the box: its error is shown
     // without running that handler again, which could go on without end.
-    backend_.ShowMessage(e.what(), MsgIcon::Error, MsgButtons::Ok);
+    backend_.ShowMessage(ReadableText(e.what()), MsgIcon::Error, MsgButtons::Ok);
   } catch (...) {
     backend_.ShowMessage(kUnknownError, MsgIcon::Error, MsgButtons::Ok);
   }
@@ -70,7 +71,9 @@ auto Application::WithReactivation(F modal) {
 }
 
 Answer Application::MessageDlg(const std::string& text, MsgIcon icon, MsgButtons buttons) {
-  return WithReactivation([&] { return backend_.ShowMessage(text, icon, buttons); });
+  // Error texts may quote bytes read from a damaged file.
+  const std::string shown = ReadableText(text);
+  return WithReactivation([&] { return backend_.ShowMessage(shown, icon, buttons); });
 }
 
 bool Application::ExecuteFileDialog(FileDialog& dialog) {

@@ -14,6 +14,8 @@ Form::Form(Application& app, std::string name, std::string caption)
 Form::~Form() { app_.RemoveForm(*this); }
 
 namespace {
+const char* const kCloseAnyway = "Ändringarna kunde inte sparas. Avsluta ändå?";
+
 // Whether `c` is `target` or a container holding it.
 bool Holds(const Control* c, const Control* target) {
   if (c == target) return true;
@@ -126,7 +128,13 @@ bool Form::Close() {
     SetModalResult(ModalResult::Cancel);
     return true;
   }
-  if (OnClose && !app_.Dispatch([&] { OnClose(action); })) action = CloseAction::None;
+  if (OnClose && !app_.Dispatch([&] { OnClose(action); })) {
+    // A main window whose save fails on every attempt must still let the program end.
+    const bool endAnyway =
+        this == app_.MainForm() &&
+        app_.MessageDlg(kCloseAnyway, MsgIcon::Question, MsgButtons::YesNo) == Answer::Yes;
+    action = endAnyway ? CloseAction::Free : CloseAction::None;
+  }
   if (action == CloseAction::None) return false;
   // Whatever else the main window's handler leaves, its close ends the program.
   if (this == app_.MainForm()) app_.Terminate();

@@ -80,7 +80,9 @@ class Form : public Container {
   void Hide();
   // Draws the shown window at once, before the program goes on (the splash window).
   void Update() { Notify(Change::Repaint); }
-  // Asks OnClose; the main form's close ends the program. Returns whether it closed.
+  // Asks OnClose; the main form's close ends the program. When the main form's OnClose raises,
+  // the error is shown and the user chooses between ending without saving and staying.
+  // Returns whether it closed.
   bool Close();
   ModalResult GetModalResult() const { return modalResult_; }
   void SetModalResult(ModalResult result);

@@ -66,7 +66,9 @@ bool StringGrid::SetCurrent(int col, int row) {
   if (col < 0 || col >= colCount_ || row < fixedRows_ || row >= rowCount_) return false;
   if (col == col_ && row == row_) return true;
   bool allow = true;
-  if (OnSelectCell) OnSelectCell(col, row, allow);
+  // A cell whose row cannot be computed must still be reachable to be fixed: an error is shown
+  // here and the move goes on. Only the handler's own decision refuses it.
+  if (OnSelectCell && !Dispatch([&] { OnSelectCell(col, row, allow); })) allow = true;
   if (!allow) return false;
   return MoveTo(col, row);
 }

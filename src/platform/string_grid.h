@@ -62,7 +62,8 @@ class StringGrid : public Control {
 
   int Col() const { return col_; }
   int Row() const { return row_; }
-  // Moves the current cell; OnSelectCell runs first and may refuse. Returns whether it moved.
+  // Moves the current cell; OnSelectCell runs first and may refuse. An error it raises is shown
+  // and the move still happens. Returns whether it moved.
   bool SetCurrent(int col, int row);
   bool SetCol(int col) { return SetCurrent(col, row_); }
   bool SetRow(int row) { return SetCurrent(col_, row); }

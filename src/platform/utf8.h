@@ -1,4 +1,5 @@
-// Counting and cutting UTF-8 texts by characters, as the controls' length limits do.
+// Counting and cutting UTF-8 texts by characters, as the controls' length limits do, and making
+// a text fit to be shown.
 #pragma once
 
 #include <string>
@@ -8,5 +9,8 @@ namespace plat {
 int Utf8Length(const std::string& text);
 // The first `count` characters.
 std::string Utf8Left(const std::string& text, int count);
+// `text` with each control character (but the line breaks "\r" and "\n") and each byte sequence
+// that is not UTF-8 replaced by "?".
+std::string ReadableText(const std::string& text);
 
 }  // namespace plat

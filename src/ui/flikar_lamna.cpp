@@ -41,10 +41,7 @@ void TForm1::PageControl1Changing(bool& AllowChange) {
     }
     KontrollGrid3();
   } else if (sida == &TabSheet3) {
-    if (Projekt.DataChanges && Projekt.FilOppen) {
-      TotalEffektClick();
-      SparaTransData();
-    }
+    if (Projekt.DataChanges && Projekt.FilOppen) SparaRumVidLamna();
   } else if (sida == &TabSheet1) {
     // The print text size and line spacing belong to the project's record 0.
     if (Projekt.DataChanges && Projekt.FilOppen) SparaAllmIndata();

@@ -49,6 +49,9 @@ class TForm1 : public plat::Form {
   // Saves the page shown when its input changed, as leaving it does but without the
   // outdoor-temperature check: on closing and before another project is opened.
   void SparaVidAvslut();
+  // Recomputes and saves the room shown before the user leaves it; a recompute that fails is
+  // shown and does not stop the save.
+  void SparaRumVidLamna();
 
   // Opening and creating a project; the general data of record 0.
   void OpenButtonClick();

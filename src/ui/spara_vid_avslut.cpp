@@ -9,8 +9,7 @@ void TForm1::SparaVidAvslut() {
     EffektKorrigering();
     SparaAllmIndata();
   } else if (sida == &TabSheet3) {
-    TotalEffektClick();
-    SparaTransData();
+    SparaRumVidLamna();
   } else if (sida == &TabSheet1) {
     SparaAllmIndata();
   }

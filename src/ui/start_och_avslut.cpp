@@ -58,7 +58,8 @@ void TForm1::FormClose(CloseAction& action) {
     PageControl1.SetFocus();
     InfiltrationRadioGroupExit();
   }
-  // A failing save raises, and the dispatcher then keeps the window open with nothing lost.
+  // A failing save raises: the error is shown and the user chooses between ending without
+  // saving and staying with nothing lost.
   SparaVidAvslut();
   action = CloseAction::Free;
 }

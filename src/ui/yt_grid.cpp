@@ -1,5 +1,8 @@
 // Editing the surface grid: tidying the cell left, the part power of the row selected, one
 // name per row, and one inside temperature for the whole room.
+#include <exception>
+
+#include "platform/errors.h"
 #include "platform/utf8.h"
 #include "ui/main_window.h"
 #include "ui/yt_rader.h"
@@ -15,7 +18,15 @@ void TForm1::StringGrid1SelectCell(int, int ARow, bool& CanSelect) {
   const int col = StringGrid1.Col();
   const int row = StringGrid1.Row();
   if (Talkolumn(col)) StringGrid1.SetCell(col, row, DecimalFormat(StringGrid1.Cell(col, row)));
-  EffektDelYta(ARow);
+  // A row that cannot be computed leaves the part power empty; the marks and the room's inside
+  // temperature are still brought up to date before its error is shown.
+  std::exception_ptr delEffektFel;
+  try {
+    EffektDelYta(ARow);
+  } catch (const plat::PlatformError&) {
+    DelEffekt.SetText("");
+    delEffektFel = std::current_exception();
+  }
   KontrollGrid1();
   if (col == kTempInne) {
     const std::string temp = plat::Utf8Left(StringGrid1.Cell(col, row), 5);
@@ -27,6 +38,7 @@ void TForm1::StringGrid1SelectCell(int, int ARow, bool& CanSelect) {
     }
   }
   CanSelect = true;
+  if (delEffektFel) std::rethrow_exception(delEffektFel);
 }
 
 void TForm1::StringGrid1SetEditText(int ACol, int ARow, const std::string&) {

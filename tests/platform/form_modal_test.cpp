@@ -2,6 +2,8 @@
 // close handler's decision.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "model_fixture.h"
 #include "platform/buttons.h"
 #include "platform/errors.h"
@@ -199,17 +201,47 @@ TEST_F(FormTest, CloseHidesByDefault) {
   EXPECT_FALSE(dialog.IsShown());
 }
 
-TEST_F(FormTest, ErrorInTheCloseHandlerKeepsTheWindowOpen) {
-  main.Show();
-  main.OnClose = [](CloseAction& a) {
-    a = CloseAction::Free;
-    throw IoError("kan inte skriva", "proj.kdi");
-  };
-  EXPECT_FALSE(main.UserClose());
-  EXPECT_TRUE(main.IsShown());
+// A save that fails on every attempt must not keep the program from ending.
+TEST_F(FormTest, ErrorInTheMainWindowsCloseHandlerIsShownThenAsksWhetherToEndAnyway) {
+  const struct {
+    std::deque<Answer> answers;
+    bool ends;
+  } cases[] = {{{Answer::Ok, Answer::Yes}, true}, {{Answer::Ok, Answer::No}, false}, {{}, false}};  // {}: Esc
+  for (const auto& c : cases) {
+    struct {
+      ScriptedBackend backend;
+      Application app{backend};
+      Form main{app, "Main", "Kalorvik"};
+    } t;
+    t.main.Show();
+    int runs = 0;
+    t.main.OnClose = [&](CloseAction& a) {
+      ++runs;
+      a = CloseAction::Free;
+      throw IoError("kan inte skriva", "proj.kdi");
+    };
+    t.backend.answers = c.answers;
+    EXPECT_EQ(t.main.UserClose(), c.ends);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(t.app.Terminated(), c.ends);
+    EXPECT_EQ(t.backend.quit, c.ends);
+    ASSERT_EQ(t.backend.messages.size(), 2u);
+    EXPECT_EQ(t.backend.messages[0].text, "In/ut-fel: kan inte skriva (proj.kdi)");
+    EXPECT_EQ(t.backend.messages[0].icon, MsgIcon::Error);
+    EXPECT_EQ(t.backend.messages[1].text, "Ändringarna kunde inte sparas. Avsluta ändå?");
+    EXPECT_EQ(t.backend.messages[1].icon, MsgIcon::Question);
+    EXPECT_EQ(t.backend.messages[1].buttons, MsgButtons::YesNo);
+  }
+}
+
+TEST_F(FormTest, ErrorInAnotherWindowsCloseHandlerKeepsItOpenWithoutAQuestion) {
+  dialog.Show();
+  dialog.OnClose = [](CloseAction&) { throw ConvertError("'x' är inte ett giltigt heltal"); };
+  EXPECT_FALSE(dialog.UserClose());
+  EXPECT_TRUE(dialog.IsShown());
   EXPECT_FALSE(app.Terminated());
-  EXPECT_FALSE(backend.quit);
-  EXPECT_EQ(backend.LastMessage(), "In/ut-fel: kan inte skriva (proj.kdi)");
+  ASSERT_EQ(backend.messages.size(), 1u);
+  EXPECT_EQ(backend.LastMessage(), "'x' är inte ett giltigt heltal");
 }
 
 TEST_F(FormTest, ClosingTheMainWindowEndsTheProgramUnlessTheHandlerSaysNone) {

@@ -121,22 +121,47 @@ TEST_F(StringGridTest, SelectCellMayRefuseByFlag) {
   EXPECT_TRUE(backend.messages.empty());
 }
 
-TEST_F(StringGridTest, ErrorInSelectCellRefusesTheUsersMove) {
+// A cell whose row cannot be computed must stay reachable, or it could never be fixed.
+TEST_F(StringGridTest, ErrorInSelectCellIsShownOnceAndTheUsersMoveHappens) {
   ChangeRecorder recorder;
   grid.SetObserver(&recorder);
-  grid.OnSelectCell = [](int, int, bool&) { throw ConvertError("'2,x' är inte ett giltigt decimaltal"); };
-  EXPECT_FALSE(grid.UserSelectCell(4, 6));
-  EXPECT_EQ(grid.Col(), 0);
-  EXPECT_EQ(grid.Row(), 2);
-  EXPECT_EQ(backend.LastMessage(), "'2,x' är inte ett giltigt decimaltal");
-  EXPECT_TRUE(recorder.Saw(Change::CurrentCell, 0, 2));  // the view goes back to the current cell
+  grid.OnSelectCell = [](int, int, bool&) { throw FloatError(); };
+  EXPECT_TRUE(grid.UserSelectCell(4, 6));
+  EXPECT_EQ(grid.Col(), 4);
+  EXPECT_EQ(grid.Row(), 6);
+  ASSERT_EQ(backend.messages.size(), 1u);
+  EXPECT_EQ(backend.messages[0].text, "Ogiltig flyttalsberäkning");
+  EXPECT_EQ(backend.messages[0].icon, MsgIcon::Error);
+  EXPECT_TRUE(recorder.Saw(Change::CurrentCell, 4, 6));
   grid.SetObserver(nullptr);
 }
 
-TEST_F(StringGridTest, ErrorInSelectCellFromCodeEndsTheCallingHandler) {
+TEST_F(StringGridTest, AnErrorRaisedAfterRefusingStillLetsTheMoveHappen) {
+  grid.OnSelectCell = [](int, int, bool& can) {
+    can = false;
+    throw ConvertError("'x' är inte ett giltigt heltal");
+  };
+  EXPECT_TRUE(grid.UserSelectCell(4, 6));
+  EXPECT_EQ(grid.Row(), 6);
+  EXPECT_EQ(backend.LastMessage(), "'x' är inte ett giltigt heltal");
+}
+
+// Moves from code: the move is shown once, and the calling handler goes on, so a select-cell
+// handler that moves another grid is not shown the same error a second time.
+TEST_F(StringGridTest, ErrorInSelectCellFromCodeIsShownOnceAndTheCallerGoesOn) {
+  StringGrid other(&main, "Other", 5, 10, 2);
   grid.OnSelectCell = [](int, int, bool&) { throw ConvertError("'x' är inte ett giltigt heltal"); };
-  EXPECT_THROW(grid.SetRow(5), ConvertError);
-  EXPECT_EQ(grid.Row(), 2);
+  bool callerEnded = false;
+  other.OnSelectCell = [&](int, int row, bool&) {
+    EXPECT_TRUE(grid.SetRow(row));
+    callerEnded = true;
+  };
+  EXPECT_TRUE(other.UserSelectCell(1, 5));
+  EXPECT_TRUE(callerEnded);
+  EXPECT_EQ(grid.Row(), 5);
+  EXPECT_EQ(other.Row(), 5);
+  ASSERT_EQ(backend.messages.size(), 1u);
+  EXPECT_EQ(backend.messages[0].text, "'x' är inte ett giltigt heltal");
 }
 
 TEST_F(StringGridTest, NoSelectCellForTheCurrentCellOrCellsThatCannotBeSelected) {

@@ -228,6 +228,35 @@ TEST(Flikar, AnErrorWhileLeavingKeepsTheUserOnThePageWithTheChangesStillMarked) 
   EXPECT_EQ(projekt_fil::GetInt(o.Fil(), 3, projekt_fil::kAntalLikaRum), 3);
 }
 
+// A value that breaks the room's results lies on the general page: leaving the room must not
+// be refused, or that value could never be reached and fixed.
+TEST(Flikar, ARoomThatCannotBeComputedIsSavedAsTypedAndLeft) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  const std::string fel = "'abc' är inte ett giltigt decimaltal";
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  f.Infiltration.UserSetText("abc");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(o.backend().LastMessage(), fel);
+  f.Flow.UserSetText("20");
+
+  const std::size_t fore = o.backend().messages.size();
+  EXPECT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet2);
+  ASSERT_EQ(o.backend().messages.size(), fore + 1) << "shown once";
+  EXPECT_EQ(o.backend().LastMessage(), fel);
+  EXPECT_EQ(o.backend().messages.back().icon, plat::MsgIcon::Error);
+  EXPECT_EQ(Get(o.Fil(), 3, projekt_fil::kFlow), "20");
+
+  f.Infiltration.UserSetText("2");
+  const std::size_t lagad = o.backend().messages.size();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(o.backend().messages.size(), lagad);
+  EXPECT_EQ(f.Flow.Text(), "20");
+  EXPECT_EQ(f.TilluftsEffekt.Text(), "48");
+  EXPECT_FALSE(f.Projekt.DataChanges);
+}
+
 TEST(Flikar, PrintSettingsChangedOnFilhanteringAreSavedWhenThePageIsLeft) {
   OppetProjekt o(TreRum());
   TForm1& f = o.f();
@@ -426,23 +455,67 @@ TEST(Stangning, ClosingOnTheRoomPageRecomputesAndSavesTheRoom) {
   EXPECT_EQ(Get(fil, 3, kTilluftsEffekt), "48");
 }
 
-// Closing must not lose what was typed: a save that fails keeps the window open.
-TEST(Stangning, AFailingSaveOnClosingIsShownAndKeepsTheWindowOpen) {
+// A save that fails on closing must neither lose what was typed unasked nor keep the program
+// from ending: after the error the user chooses.
+TEST(Stangning, AFailingSaveOnClosingIsShownThenNoStaysWithNothingLostAndYesEnds) {
   OppetProjekt o(TreRum());
   TForm1& f = o.f();
   ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
   f.Flow.UserSetText("20");
+  // A directory where the project file was: no one, root included, can write it.
   std::filesystem::remove(o.path);
   std::filesystem::create_directory(o.path);
+
+  for (const Answer svar : {Answer::No, Answer::Yes}) {
+    o.backend().answers = {Answer::Yes, Answer::Ok, svar};
+    const std::size_t fore = o.backend().messages.size();
+    f.ExitSpeedButton.UserClick();
+    const auto& m = o.backend().messages;
+    ASSERT_EQ(m.size(), fore + 3);
+    EXPECT_EQ(m[fore].text, "Avsluta programmet?");
+    EXPECT_EQ(m[fore + 1].icon, plat::MsgIcon::Error);
+    EXPECT_EQ(m[fore + 2].text, "Ändringarna kunde inte sparas. Avsluta ändå?");
+    EXPECT_EQ(m[fore + 2].icon, plat::MsgIcon::Question);
+    EXPECT_EQ(m[fore + 2].buttons, plat::MsgButtons::YesNo);
+    EXPECT_EQ(o.backend().quit, svar == Answer::Yes);
+    EXPECT_EQ(f.Flow.Text(), "20");
+    EXPECT_TRUE(f.Projekt.DataChanges);
+    EXPECT_TRUE(std::filesystem::is_directory(o.path));
+  }
+}
+
+TEST(Stangning, AfterNoTheChangesAreSavedOnceTheFileCanBeWrittenAgain) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Flow.UserSetText("20");
+  const Bytes sparad = o.Fil();
+  std::filesystem::remove(o.path);
+  std::filesystem::create_directory(o.path);
+  o.backend().answers = {Answer::Yes, Answer::Ok, Answer::No};
+  EXPECT_FALSE(f.Close());
+
+  std::filesystem::remove(o.path);
+  projekt_fil::WriteRaw(o.path, sparad);
+  o.backend().answers = {Answer::Yes};
+  EXPECT_TRUE(f.Close());
+  EXPECT_EQ(o.backend().LastMessage(), "Avsluta programmet?");
+  EXPECT_EQ(Get(o.Fil(), 3, projekt_fil::kFlow), "20");
+}
+
+TEST(Stangning, ARoomThatCannotBeComputedIsShownThenSavedAndTheProgramEnds) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  f.Infiltration.UserSetText("abc");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Flow.UserSetText("20");
   o.backend().answers = {Answer::Yes};
   const std::size_t fore = o.backend().messages.size();
-  EXPECT_FALSE(f.Close());
-  EXPECT_FALSE(o.backend().quit);
+  EXPECT_TRUE(f.Close());
   ASSERT_EQ(o.backend().messages.size(), fore + 2);
-  EXPECT_EQ(o.backend().messages[fore].text, "Avsluta programmet?");
-  EXPECT_EQ(o.backend().messages[fore + 1].icon, plat::MsgIcon::Error);
-  EXPECT_EQ(f.Flow.Text(), "20");
-  EXPECT_TRUE(f.Projekt.DataChanges);
+  EXPECT_EQ(o.backend().LastMessage(), "'abc' är inte ett giltigt decimaltal");
+  EXPECT_EQ(Get(o.Fil(), 3, projekt_fil::kFlow), "20");
 }
 
 // Record 0 must never name a method the rooms were not computed with.

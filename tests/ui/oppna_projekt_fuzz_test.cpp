@@ -2,10 +2,13 @@
 // refuse them, but never crashes, hangs, writes into the file or leaves a half-open project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 
+#include "platform/utf8.h"
 #include "projekt_fil.h"
 #include "support/started_program.h"
 #include "support/temp_dir.h"
@@ -95,10 +98,36 @@ TEST(OppnaProjektFuzz, DamagedFilesNeverCrashNorAreWritten) {
       EXPECT_FALSE(f.Projekt.DataChanges);
       EXPECT_FALSE(p.backend.messages.empty());
     }
+    for (const auto& m : p.backend.messages) EXPECT_EQ(plat::ReadableText(m.text), m.text);
   }
   // Damage that every opening refused would not reach the loading of the page at all.
   EXPECT_GT(opened, 0);
   EXPECT_LT(opened, 300);
+}
+
+// The refusal quotes the version text read from the file; its control characters and the byte
+// that Windows-1252 leaves undefined must not reach the screen as they are.
+TEST(OppnaProjektFuzz, AFileOfRandomBytesIsRefusedWithAReadableMessage) {
+  TempDir projekt;
+  StartedProgram p;
+  TForm1& f = p.Form1();
+  std::mt19937 random(1214);
+  std::uniform_int_distribution<int> byte(0, 255);
+  Bytes bytes(2 * kPost);
+  for (auto& x : bytes) x = static_cast<std::uint8_t>(byte(random));
+  const std::uint8_t version[] = {4, 0x01, 0x1B, 0x81, 0x7F};
+  std::copy(std::begin(version), std::end(version), bytes.begin());
+  const std::string path = projekt.File("brus.kdi");
+  WriteRaw(path, bytes);
+  p.backend.fileDialogs.push_back([path](plat::FileDialog& d) {
+    d.fileName = path;
+    return true;
+  });
+  f.OpenButton.UserClick();
+  EXPECT_FALSE(f.Projekt.FilOppen);
+  EXPECT_EQ(Read(path), bytes);
+  EXPECT_EQ(p.backend.LastMessage(), "'\?\?\?\?' är inte ett giltigt heltal");
+  EXPECT_EQ(p.backend.messages.back().icon, plat::MsgIcon::Error);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "grid_hjalp.h"
 #include "support/started_program.h"
 
@@ -111,6 +113,43 @@ TEST_F(YtGrid, ANewInsideTemperatureRecomputesTheRoomAndAnEmptyOneChangesNothing
   Valj(0, 3);
   EXPECT_EQ(g.Cell(6, 2), "21");
   EXPECT_EQ(f.Transmission.Text(), "x");
+}
+
+// A U-value that overflows the calculation must not lock the user out of the cell holding it.
+TEST_F(YtGrid, ARowThatCannotBeComputedCanStillBeSelectedAndFixed) {
+  Rader(2, {kVagg});
+  Skriv(5, 2, "1e400");
+  const std::size_t fore = p.backend.messages.size();
+  for (const auto& [col, row] : {std::pair{0, 2}, std::pair{3, 2}, std::pair{5, 2}}) {
+    SCOPED_TRACE(col);
+    const std::size_t innan = p.backend.messages.size();
+    Valj(col, row);
+    EXPECT_EQ(g.Col(), col);
+    EXPECT_EQ(g.Row(), row);
+    ASSERT_EQ(p.backend.messages.size(), innan + 1) << "one message per move";
+    EXPECT_EQ(p.backend.LastMessage(), "Ogiltig flyttalsberäkning");
+    EXPECT_EQ(p.backend.messages.back().icon, plat::MsgIcon::Error);
+    EXPECT_EQ(f.DelEffekt.Text(), "");
+  }
+  EXPECT_EQ(p.backend.messages.size(), fore + 3);
+
+  g.UserEditText("0,5");
+  Valj(3, 2);
+  EXPECT_EQ(f.DelEffekt.Text(), "102");
+  EXPECT_EQ(p.backend.messages.size(), fore + 3);
+}
+
+TEST_F(YtGrid, MovingOntoARowThatCannotBeComputedStillSpreadsANewInsideTemperature) {
+  Rader(2, {kVagg, {"Tak", "", "1", "4", "5", "1e400", "20", "-14", "0"}});
+  f.DelEffekt.SetText("102");
+  Skriv(6, 2, "21");
+  const std::size_t fore = p.backend.messages.size();
+  Valj(5, 3);
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(g.Cell(6, 3), "21");
+  EXPECT_EQ(f.DelEffekt.Text(), "");
+  ASSERT_EQ(p.backend.messages.size(), fore + 1);
+  EXPECT_EQ(p.backend.LastMessage(), "Ogiltig flyttalsberäkning");
 }
 
 TEST_F(YtGrid, EnteringTheGridOnTheFirstSubSurfaceCellMovesToItsMainSurfaceCell) {

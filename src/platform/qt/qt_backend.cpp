@@ -18,6 +18,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/message_dialog.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/utf8.h"
 
 namespace plat::qt {
 
@@ -43,7 +44,8 @@ void QtBackend::SetCursor(CursorShape shape) {
 
 bool QtBackend::ExecuteFileDialog(FileDialog& dialog) {
   return RunFileDialog(dialog, QApplication::activeWindow(), [this](const std::string& text) {
-    return ShowMessage(text, MsgIcon::Question, MsgButtons::YesNo);
+    // The question names a file from the disk, whose name may hold any byte.
+    return ShowMessage(ReadableText(text), MsgIcon::Question, MsgButtons::YesNo);
   });
 }
 
