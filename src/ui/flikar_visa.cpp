@@ -19,12 +19,11 @@ constexpr std::size_t kFelPostSize = 79;
 // The building-part name list, the drag source of the surface grid: one row per name from the
 // first row of the building-part grid down to the first empty name.
 void ByggByggdelLista(TForm1& f) {
+  using namespace byggdelsval_grid;
   plat::StringGrid& lista = f.StringGrid4;
-  using byggdelsval_grid::ByggdelRad;
-  using byggdelsval_grid::kNamn;
-  lista.SetRowCount(1);
-  lista.SetCell(kNamn, byggdelsval_grid::kForstaRad, "");
-  for (int i = 0; !f.StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)).empty(); ++i) {
+  lista.SetRowCount(kTomRader);
+  lista.SetCell(kNamn, kForstaRad, "");
+  for (int i = kForstaRad; !f.StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)).empty(); ++i) {
     lista.SetRowCount(lista.RowCount() + 1);
     lista.SetCell(kNamn, i, f.StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)));
   }
