@@ -124,7 +124,8 @@ void TForm1::NyttProjekt() {
   }
   Projekt.NyFil = true;
   RecordFile(IndataFilNamn(), IndataPost::kSize).Create();
-  // Room to type a new project's parts, but never fewer rows than the parts kept from the table shown.
+  // Room to type a new project's parts, but never fewer rows than the parts kept from the
+  // table shown.
   StringGrid3.SetRowCount(std::max(byggdel_grid::kRaderNyFil, StringGrid3.RowCount()));
   Datum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
   Projekt.BefInfiltrationTyp = InfiltrationRadioGroup.ItemIndex();
