@@ -2,87 +2,170 @@
 // loaded into the page and saved from it.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "project/indata_post.h"
 #include "project/record_io.h"
+#include "project/projekt_tillstand.h"
 #include "ui/main_window.h"
+#include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/grids/byggdel_grid.h"
 
 using plat::IntToStr;
 using plat::StrToInt;
 using project::IndataPost;
+using project::ProjektTillstand;
 
 namespace {
 
-constexpr int kForstaDataRad = 2;                 // building-part slot k is grid row k + 1
-constexpr int kMaxRader = 2 + IndataPost::kYtor;  // the headings and 30 data rows
-constexpr int kByggdelsKolumner = 7;
+using Getter = std::string (IndataPost::*)() const;
+using Setter = void (IndataPost::*)(std::string_view);
+using TalGetter = std::int32_t (IndataPost::*)() const;
+using TalSetter = void (IndataPost::*)(std::int32_t);
 
-using Byggdelsrad = std::array<std::string, kByggdelsKolumner>;
+struct TextFalt {
+  plat::Edit TForm1::*edit;
+  Getter get;
+  Setter set;
+  bool decimal;       // loaded through DecimalFormat
+  bool sparaDecimal;  // saved through DecimalFormat
+};
+
+// A whole number stored as text.
+struct HeltalsFalt {
+  plat::SpinEdit TForm1::*spin;
+  Getter get;
+  Setter set;
+};
+
+// A whole number stored as a number.
+struct TalFalt {
+  plat::SpinEdit TForm1::*spin;
+  TalGetter get;
+  TalSetter set;
+};
+
+// The stored radiator outputs were rated for the stored temperatures, even where a spin edit
+// shows its limit instead.
+struct SystemTemp {
+  plat::SpinEdit TForm1::*spin;
+  Getter get;
+  Setter set;
+  int ProjektTillstand::*rated;
+};
+
+// The tables in the order in which loading sets them. The method comes between the first two:
+// its click handler marks the method's value fields by the texts they show.
+const TextFalt kAnlaggningsFalt[] = {
+    {&TForm1::Anl1, &IndataPost::Anl1, &IndataPost::SetAnl1, false, false},
+    {&TForm1::Anl2, &IndataPost::Anl2, &IndataPost::SetAnl2, false, false},
+    {&TForm1::Signatur, &IndataPost::Signatur, &IndataPost::SetSignatur, false, false},
+    {&TForm1::Datum, &IndataPost::Datum, &IndataPost::SetDatum, false, false},
+    {&TForm1::RevDatum, &IndataPost::RevDatum, &IndataPost::SetRevDatum, false, false},
+    {&TForm1::TilluftsTempAllm, &IndataPost::TilluftsTempAllm, &IndataPost::SetTilluftsTempAllm,
+     true, false},
+};
+
+const TextFalt kInfiltrationsFalt[] = {
+    {&TForm1::Infiltration, &IndataPost::Infiltration, &IndataPost::SetInfiltration, true, true},
+    {&TForm1::InfiltrationFoD, &IndataPost::InfiltrationFoD, &IndataPost::SetInfiltrationFoD,
+     true, true},
+    {&TForm1::UteTempEdit, &IndataPost::UteTemp, &IndataPost::SetUteTemp, true, false},
+};
+
+const HeltalsFalt kUtskriftsFalt[] = {
+    {&TForm1::TextStorlek, &IndataPost::TextStorlek, &IndataPost::SetTextStorlek},
+    {&TForm1::Radavst, &IndataPost::Radavst, &IndataPost::SetRadavst},
+};
+
+const TalFalt kTalFalt[] = {
+    {&TForm1::MaxUnderDimSpinEdit, &IndataPost::MaxUnderDim, &IndataPost::SetMaxUnderDim},
+    {&TForm1::YearMedelTemp, &IndataPost::YearMedelTemp, &IndataPost::SetYearMedelTemp},
+    {&TForm1::HeatTo, &IndataPost::HeatTo, &IndataPost::SetHeatTo},
+};
+
+// After the building-part table.
+const SystemTemp kSystemTemp[] = {
+    {&TForm1::TilloppTempSpinEdit, &IndataPost::TilloppTemp, &IndataPost::SetTilloppTemp,
+     &ProjektTillstand::BefTilloppsTemp},
+    {&TForm1::ReturTempSpinEdit, &IndataPost::ReturTemp, &IndataPost::SetReturTemp,
+     &ProjektTillstand::BefReturTemp},
+    {&TForm1::RumsTempSpinEdit, &IndataPost::RumsTemp, &IndataPost::SetRumsTemp,
+     &ProjektTillstand::BefRumsTemp},
+};
+
+using Byggdelsrad = std::array<std::string, byggdel_grid::kKolumner>;
 
 // Record 0 as the page shows it. Everything that can fail to convert is converted here,
 // before any control changes, so a bad record never leaves the page half this project and
 // half the one shown before.
 struct AllmIndata {
-  std::string anl1, anl2, signatur, datum, revDatum;
-  std::string tilluftsTempAllm, infiltration, infiltrationFoD, uteTemp, totalYta;
+  std::array<std::string, std::size(kAnlaggningsFalt)> anlaggning;
   int infiltrationTyp = 0;
-  int textStorlek = 0;
-  int radavst = 0;
-  int maxUnderDim = 0;
-  int yearMedelTemp = 0;
-  int heatTo = 0;
-  int tillopp = 0;
-  int retur = 0;
-  int rumsTemp = 0;
+  std::array<std::string, std::size(kInfiltrationsFalt)> infiltration;
+  std::array<int, std::size(kUtskriftsFalt)> utskrift{};
+  std::array<int, std::size(kTalFalt)> tal{};
   std::array<Byggdelsrad, IndataPost::kYtor> byggdelar;
   int rader = 0;
+  std::array<int, std::size(kSystemTemp)> systemTemp{};
+  std::string totalYta;
 };
 
+void TolkaText(const IndataPost& post, const TForm1& form, std::span<const TextFalt> tabell,
+               std::span<std::string> texter) {
+  for (std::size_t i = 0; i < tabell.size(); ++i) {
+    const std::string text = (post.*tabell[i].get)();
+    texter[i] = tabell[i].decimal ? form.DecimalFormat(text) : text;
+  }
+}
+
+void VisaText(TForm1& form, std::span<const TextFalt> tabell,
+              std::span<const std::string> texter) {
+  for (std::size_t i = 0; i < tabell.size(); ++i) (form.*tabell[i].edit).SetText(texter[i]);
+}
+
+void SparaText(IndataPost& post, const TForm1& form, std::span<const TextFalt> tabell) {
+  for (const TextFalt& f : tabell) {
+    const std::string text = (form.*f.edit).Text();
+    (post.*f.set)(f.sparaDecimal ? form.DecimalFormat(text) : text);
+  }
+}
+
 AllmIndata Tolka(const IndataPost& post, const TForm1& form) {
-  auto df = [&form](const std::string& text) { return form.DecimalFormat(text); };
   AllmIndata d;
-  d.anl1 = post.Anl1();
-  d.anl2 = post.Anl2();
-  d.signatur = post.Signatur();
-  d.datum = post.Datum();
-  d.revDatum = post.RevDatum();
-  d.tilluftsTempAllm = df(post.TilluftsTempAllm());
-  d.infiltrationTyp = StrToInt(df(post.InfiltrationTyp()));
-  d.infiltration = df(post.Infiltration());
-  d.infiltrationFoD = df(post.InfiltrationFoD());
-  d.textStorlek = StrToInt(post.TextStorlek());
-  d.radavst = StrToInt(post.Radavst());
-  d.maxUnderDim = post.MaxUnderDim();
-  d.uteTemp = df(post.UteTemp());
-  d.yearMedelTemp = post.YearMedelTemp();
-  d.heatTo = post.HeatTo();
-  d.tillopp = StrToInt(post.TilloppTemp());
-  d.retur = StrToInt(post.ReturTemp());
-  d.rumsTemp = StrToInt(post.RumsTemp());
+  TolkaText(post, form, kAnlaggningsFalt, d.anlaggning);
+  d.infiltrationTyp = StrToInt(form.DecimalFormat(post.InfiltrationTyp()));
+  TolkaText(post, form, kInfiltrationsFalt, d.infiltration);
+  for (std::size_t i = 0; i < d.utskrift.size(); ++i)
+    d.utskrift[i] = StrToInt((post.*kUtskriftsFalt[i].get)());
+  for (std::size_t i = 0; i < d.tal.size(); ++i) d.tal[i] = (post.*kTalFalt[i].get)();
+  for (std::size_t i = 0; i < d.systemTemp.size(); ++i)
+    d.systemTemp[i] = StrToInt((post.*kSystemTemp[i].get)());
   d.totalYta = IntToStr(post.TotalYta());
 
   int namngivna = 0;
   int hogsta = 0;
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
+    if (post.Huvudyta(k).empty()) continue;
     Byggdelsrad& rad = d.byggdelar[k - 1];
-    rad[0] = post.Huvudyta(k);
-    if (rad[0].empty()) continue;
-    rad = {rad[0],
-           df(post.UVarde(k)),
-           df(post.Bredd(k)),
-           df(post.Hojd(k)),
-           df(post.TempInne(k)),
-           df(post.TempUte(k)),
-           df(post.Paslag(k))};
+    for (const grids::PostKolumn& c : byggdel_grid::kPost) {
+      const std::string text = (post.*c.get)(k);
+      rad[c.kolumn] = c.decimal ? form.DecimalFormat(text) : text;
+    }
     ++namngivna;
     hogsta = k;
   }
   // One row per named slot and an empty one after them; slots after a gap must still find
   // their row.
-  d.rader = std::min(kMaxRader, std::max(kForstaDataRad + 1 + namngivna, kForstaDataRad + hogsta));
+  d.rader = std::min(byggdel_grid::kRader,
+                     std::max(byggdel_grid::kTomRader + namngivna, byggdel_grid::Rad(hogsta) + 1));
   return d;
 }
 
@@ -101,49 +184,35 @@ void TForm1::HamtaAllmIndata() {
   if (Projekt.FilVersion != ProgramVersion()) return;
   const AllmIndata d = Tolka(post, *this);
 
-  Anl1.SetText(d.anl1);
-  Anl2.SetText(d.anl2);
-  Signatur.SetText(d.signatur);
-  Datum.SetText(d.datum);
-  RevDatum.SetText(d.revDatum);
-  TilluftsTempAllm.SetText(d.tilluftsTempAllm);
+  VisaText(*this, kAnlaggningsFalt, d.anlaggning);
   InfiltrationRadioGroup.SetItemIndex(d.infiltrationTyp);
   Projekt.BefInfiltrationTyp = InfiltrationRadioGroup.ItemIndex();
-  Infiltration.SetText(d.infiltration);
-  InfiltrationFoD.SetText(d.infiltrationFoD);
-  TextStorlek.SetValue(d.textStorlek);
-  Radavst.SetValue(d.radavst);
-  MaxUnderDimSpinEdit.SetValue(d.maxUnderDim);
-  UteTempEdit.SetText(d.uteTemp);
-  YearMedelTemp.SetValue(d.yearMedelTemp);
-  HeatTo.SetValue(d.heatTo);
+  VisaText(*this, kInfiltrationsFalt, d.infiltration);
+  for (std::size_t i = 0; i < d.utskrift.size(); ++i)
+    (this->*kUtskriftsFalt[i].spin).SetValue(d.utskrift[i]);
+  for (std::size_t i = 0; i < d.tal.size(); ++i) (this->*kTalFalt[i].spin).SetValue(d.tal[i]);
 
-  StringGrid3.SetRowCount(kForstaDataRad + 1);
+  StringGrid3.SetRowCount(byggdel_grid::kTomRader);
   StringGrid3.SetRowCount(d.rader);
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
     const Byggdelsrad& rad = d.byggdelar[k - 1];
-    if (rad[0].empty()) continue;
-    for (int col = 0; col < kByggdelsKolumner; ++col) StringGrid3.SetCell(col, k + 1, rad[col]);
+    if (rad[byggdel_grid::kNamn].empty()) continue;
+    for (int col = 0; col < byggdel_grid::kKolumner; ++col)
+      StringGrid3.SetCell(col, byggdel_grid::Rad(k), rad[col]);
   }
 
-  TilloppTempSpinEdit.SetValue(d.tillopp);
-  ReturTempSpinEdit.SetValue(d.retur);
-  RumsTempSpinEdit.SetValue(d.rumsTemp);
+  for (std::size_t i = 0; i < d.systemTemp.size(); ++i)
+    (this->*kSystemTemp[i].spin).SetValue(d.systemTemp[i]);
   TotalYta.SetText(d.totalYta);
-  // The stored radiator outputs were rated for the stored temperatures, even where a spin
-  // edit shows its limit instead.
-  Projekt.BefTilloppsTemp = d.tillopp;
-  Projekt.BefReturTemp = d.retur;
-  Projekt.BefRumsTemp = d.rumsTemp;
+  for (std::size_t i = 0; i < d.systemTemp.size(); ++i)
+    Projekt.*kSystemTemp[i].rated = d.systemTemp[i];
   Projekt.DataChanges = false;
 }
 
 void TForm1::SparaAllmIndata() {
   IndataPost post;
   if (Projekt.FilTom) {
-    Projekt.BefTilloppsTemp = TilloppTempSpinEdit.Value();
-    Projekt.BefReturTemp = ReturTempSpinEdit.Value();
-    Projekt.BefRumsTemp = RumsTempSpinEdit.Value();
+    for (const SystemTemp& t : kSystemTemp) Projekt.*t.rated = (this->*t.spin).Value();
     Projekt.MomRumsTemp = RumsTempSpinEdit.Value();
   } else {
     // A record 0 that cannot be read is written anew from the page.
@@ -154,35 +223,16 @@ void TForm1::SparaAllmIndata() {
   }
 
   post.SetVersion(IntToStr(ProgramVersion()));
-  post.SetAnl1(Anl1.Text());
-  post.SetAnl2(Anl2.Text());
-  post.SetSignatur(Signatur.Text());
-  post.SetDatum(Datum.Text());
-  post.SetRevDatum(RevDatum.Text());
-  post.SetTilluftsTempAllm(TilluftsTempAllm.Text());
+  SparaText(post, *this, kAnlaggningsFalt);
   post.SetInfiltrationTyp(IntToStr(InfiltrationRadioGroup.ItemIndex()));
-  post.SetInfiltration(DecimalFormat(Infiltration.Text()));
-  post.SetInfiltrationFoD(DecimalFormat(InfiltrationFoD.Text()));
-  post.SetTextStorlek(IntToStr(TextStorlek.Value()));
-  post.SetRadavst(IntToStr(Radavst.Value()));
-  post.SetMaxUnderDim(MaxUnderDimSpinEdit.Value());
-  post.SetUteTemp(UteTempEdit.Text());
-  post.SetYearMedelTemp(YearMedelTemp.Value());
-  post.SetHeatTo(HeatTo.Value());
-  for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    const int row = k + 1;
-    post.SetHuvudyta(k, StringGrid3.Cell(0, row));
-    post.SetUVarde(k, StringGrid3.Cell(1, row));
-    post.SetBredd(k, StringGrid3.Cell(2, row));
-    post.SetHojd(k, StringGrid3.Cell(3, row));
-    post.SetTempInne(k, StringGrid3.Cell(4, row));
-    post.SetTempUte(k, StringGrid3.Cell(5, row));
-    post.SetPaslag(k, StringGrid3.Cell(6, row));
-  }
-  post.SetTilloppTemp(IntToStr(TilloppTempSpinEdit.Value()));
-  post.SetReturTemp(IntToStr(ReturTempSpinEdit.Value()));
-  post.SetRumsTemp(IntToStr(RumsTempSpinEdit.Value()));
-  if (TotalYta.Text().empty()) TotalYta.SetText("0");
+  SparaText(post, *this, kInfiltrationsFalt);
+  for (const HeltalsFalt& f : kUtskriftsFalt) (post.*f.set)(IntToStr((this->*f.spin).Value()));
+  for (const TalFalt& f : kTalFalt) (post.*f.set)((this->*f.spin).Value());
+  for (int k = 1; k <= IndataPost::kYtor; ++k)
+    for (const grids::PostKolumn& c : byggdel_grid::kPost)
+      (post.*c.set)(k, StringGrid3.Cell(c.kolumn, byggdel_grid::Rad(k)));
+  for (const SystemTemp& t : kSystemTemp) (post.*t.set)(IntToStr((this->*t.spin).Value()));
+  falt::NollOmTom(TotalYta);
   post.SetTotalYta(StrToInt(TotalYta.Text()));
 
   plat::RecordFile fil(IndataFilNamn(), IndataPost::kSize);

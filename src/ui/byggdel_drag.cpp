@@ -1,22 +1,27 @@
 // Building a room's surfaces by dragging a building-part name from the list "Byggdelsval"
-// onto a name cell of the surface grid: column 0 makes a main surface, column 1 a sub-surface
-// whose U-value is stored as its difference from the main surface above it.
+// onto a name cell of the surface grid: the main-surface column makes a main surface, the
+// sub-surface column a sub-surface whose U-value is stored as its difference from the main
+// surface above it.
 #include "platform/numbers.h"
 #include "ui/main_window.h"
+#include "ui/main_window/grids/byggdel_grid.h"
+#include "ui/main_window/grids/byggdelsval_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
 #include "ui/yt_rader.h"
 
 using namespace ytor;
+using namespace yt_grid;
 
 namespace {
-constexpr int kByggdelRubriker = 2;
-
 struct Byggdel {
   std::string namn, uVarde, bredd, hojd, tempInne, tempUte, paslag;
 };
 
 Byggdel LasByggdel(const plat::StringGrid& grid, int row) {
-  return {grid.Cell(0, row), grid.Cell(1, row), grid.Cell(2, row), grid.Cell(3, row),
-          grid.Cell(4, row), grid.Cell(5, row), grid.Cell(6, row)};
+  return {grid.Cell(byggdel_grid::kNamn, row),     grid.Cell(byggdel_grid::kUVarde, row),
+          grid.Cell(byggdel_grid::kBredd, row),    grid.Cell(byggdel_grid::kHojd, row),
+          grid.Cell(byggdel_grid::kTempInne, row), grid.Cell(byggdel_grid::kTempUte, row),
+          grid.Cell(byggdel_grid::kPaslag, row)};
 }
 
 std::string PaslagEllerNoll(const Byggdel& del) { return del.paslag.empty() ? "0" : del.paslag; }
@@ -86,7 +91,7 @@ void TForm1::StringGrid4MouseDown(plat::MouseButton, int X, int Y) {
   int row = -1;
   StringGrid4.MouseToCell(X, Y, col, row);
   DragRad = row;
-  if (row >= 0 && !StringGrid4.Cell(0, row).empty()) StringGrid4.BeginDrag();
+  if (row >= 0 && !StringGrid4.Cell(byggdelsval_grid::kNamn, row).empty()) StringGrid4.BeginDrag();
 }
 
 void TForm1::StringGrid1DragOver(plat::Control& Source, int X, int Y, bool& Accept) {
@@ -104,9 +109,10 @@ void TForm1::StringGrid1DragDrop(plat::Control&, int X, int Y) {
   StringGrid1.MouseToCell(X, Y, col, row);
   if (row < kForstaRad || (col != kHuvudyta && col != kDelyta)) return;
   // The list may have been rebuilt since the press: a row that no longer names a part is ignored.
-  if (DragRad < 0 || DragRad >= StringGrid4.RowCount() || StringGrid4.Cell(0, DragRad).empty())
+  if (DragRad < 0 || DragRad >= StringGrid4.RowCount() ||
+      StringGrid4.Cell(byggdelsval_grid::kNamn, DragRad).empty())
     return;
-  const Byggdel del = LasByggdel(StringGrid3, kByggdelRubriker + DragRad);
+  const Byggdel del = LasByggdel(StringGrid3, byggdelsval_grid::ByggdelRad(DragRad));
 
   Utkast grid(StringGrid1);
   if (grid.Cell(col, row).empty())

@@ -4,12 +4,11 @@
 #include "platform/numbers.h"
 #include "ui/grid_rader.h"
 #include "ui/main_window.h"
+#include "ui/main_window/grids/byggdel_grid.h"
+
+using namespace byggdel_grid;
 
 namespace {
-constexpr int kForstaRad = 2;
-constexpr int kMaxRader = 30;
-constexpr int kNamn = 0;
-
 // The name column is never rewritten: the surfaces find their part by its name.
 bool Talkolumn(int col) { return col > kNamn; }
 }  // namespace
@@ -17,7 +16,7 @@ bool Talkolumn(int col) { return col > kNamn; }
 void TForm1::InfogaByggdelSpeedButtonClick() {
   if (!StringGrid3.GridFocused()) return;
   int row = StringGrid3.Row();
-  if (StringGrid3.RowCount() >= kForstaRad + kMaxRader) {
+  if (StringGrid3.RowCount() >= kRader) {
     if (!StringGrid3.Cell(kNamn, StringGrid3.RowCount() - 1).empty()) {
       Owner().ShowMessage("Det får finnas max " + plat::IntToStr(kMaxRader) + " Byggdelar");
       return;
@@ -38,7 +37,7 @@ void TForm1::RaderaByggdelSpeedButtonClick() {
   if (Owner().MessageDlg("Skall byggdelen raderas?", plat::MsgIcon::Question,
                          plat::MsgButtons::YesCancel) != plat::Answer::Yes)
     return;
-  if (StringGrid3.RowCount() <= kForstaRad + 1) return;
+  if (StringGrid3.RowCount() <= kTomRader) return;
   gridrader::Radera(StringGrid3, StringGrid3.Row());
   Projekt.DataChanges = true;
 }
@@ -58,6 +57,6 @@ void TForm1::StringGrid3Exit() {
 
 void TForm1::KontrollGrid3() {
   for (int row = kForstaRad; row < StringGrid3.RowCount(); ++row)
-    for (int col = 1; col <= 6; ++col)
+    for (int col = kUVarde; col < kKolumner; ++col)
       StringGrid3.SetCell(col, row, DecimalFormat(StringGrid3.Cell(col, row)));
 }

@@ -3,48 +3,39 @@
 // not numbers, and decimal fields take the locale's separator when left. The same handlers run
 // when code sets the fields.
 #include "platform/application.h"
-#include "platform/errors.h"
-#include "platform/numbers.h"
 #include "ui/main_window.h"
+#include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/grids/andring_grid.h"
+#include "ui/main_window/grids/byggdel_grid.h"
+
+using falt::ArDecimaltal;
+using falt::Markera;
 
 namespace {
 enum Metod { kIngen = 0, kOmsattning = 1, kFasad = 2 };
 
-void Farg(plat::Edit& field, bool fel) {
-  field.SetColor(fel ? plat::colors::kRed : plat::colors::kWindow);
-}
-
-bool ArTal(const std::string& text, char separator) {
-  try {
-    plat::StrToFloat(text, separator);
-    return true;
-  } catch (const plat::PlatformError&) {
-    return false;
-  }
-}
-
 void Heltal(TForm1& form, plat::Edit& field) {
   form.Projekt.DataChanges = true;
   if (field.Text().find_first_of(",.") == std::string::npos) {
-    Farg(field, false);
+    Markera(field, true);
     return;
   }
-  Farg(field, true);
+  Markera(field, false);
   form.Owner().Beep();
   form.Owner().ShowMessage("Endast heltal tillåtna");
 }
 
 void KravdAvMetod(TForm1& form, plat::Edit& field, int metod) {
   form.Projekt.DataChanges = true;
-  Farg(field, field.Text().empty() && form.InfiltrationRadioGroup.ItemIndex() == metod);
+  Markera(field, !field.Text().empty() || form.InfiltrationRadioGroup.ItemIndex() != metod);
 }
 
 void Rumsmatt(TForm1& form, plat::Edit& field) {
   const int metod = form.InfiltrationRadioGroup.ItemIndex();
   if (metod == kOmsattning)
-    Farg(field, field.Text().empty() || !ArTal(field.Text(), form.Separator()));
+    Markera(field, !field.Text().empty() && ArDecimaltal(field.Text(), form.Separator()));
   else if (metod == kIngen || metod == kFasad)
-    Farg(field, !field.Text().empty() && !ArTal(field.Text(), form.Separator()));
+    Markera(field, field.Text().empty() || ArDecimaltal(field.Text(), form.Separator()));
   form.Projekt.DataChanges = true;
 }
 
@@ -75,7 +66,7 @@ void TForm1::NyOmsExit() { Decimal(*this, NyOms); }
 void TForm1::StringGrid9Exit() {
   // The grid is rebuilt on every visit to its page: a cell chosen before may no longer be there.
   // Its name columns are never rewritten.
-  if (Grid9Kolumn < 2 || Grid9Kolumn >= StringGrid9.ColCount() ||
+  if (Grid9Kolumn <= andring_grid::kNyNamn || Grid9Kolumn >= StringGrid9.ColCount() ||
       Grid9Rad < StringGrid9.FixedRows() || Grid9Rad >= StringGrid9.RowCount())
     return;
   StringGrid9.SetCell(Grid9Kolumn, Grid9Rad,
@@ -85,13 +76,11 @@ void TForm1::StringGrid9Exit() {
 void TForm1::AntalLikaRumChange() { Projekt.DataChanges = true; }
 void TForm1::TotalYtaChange() { Projekt.DataChanges = true; }
 
-void TForm1::TotalYtaExit() {
-  if (TotalYta.Text().empty()) TotalYta.SetText("0");
-}
+void TForm1::TotalYtaExit() { falt::NollOmTom(TotalYta); }
 
 bool TForm1::TestUteTemperatur() {
   bool finns = false;
-  for (int row = 2; row < StringGrid3.RowCount(); ++row)
-    if (StringGrid3.Cell(5, row) == UteTempEdit.Text()) finns = true;
+  for (int row = byggdel_grid::kForstaRad; row < StringGrid3.RowCount(); ++row)
+    if (StringGrid3.Cell(byggdel_grid::kTempUte, row) == UteTempEdit.Text()) finns = true;
   return finns;
 }

@@ -8,21 +8,24 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "ui/main_window.h"
+#include "ui/main_window/grids/andring_grid.h"
+#include "ui/main_window/grids/byggdel_grid.h"
+#include "ui/main_window/grids/byggdelsval_grid.h"
 
 namespace {
 
 constexpr std::size_t kFelPostSize = 79;
-constexpr int kByggdelRad1 = 2;  // the building-part grid's first data row
 
 // The building-part name list, the drag source of the surface grid: one row per name from the
 // first row of the building-part grid down to the first empty name.
 void ByggByggdelLista(TForm1& f) {
+  using namespace byggdelsval_grid;
   plat::StringGrid& lista = f.StringGrid4;
-  lista.SetRowCount(1);
-  lista.SetCell(0, 0, "");
-  for (int i = 0; !f.StringGrid3.Cell(0, i + kByggdelRad1).empty(); ++i) {
+  lista.SetRowCount(kTomRader);
+  lista.SetCell(kNamn, kForstaRad, "");
+  for (int i = kForstaRad; !f.StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)).empty(); ++i) {
     lista.SetRowCount(lista.RowCount() + 1);
-    lista.SetCell(0, i, f.StringGrid3.Cell(0, i + kByggdelRad1));
+    lista.SetCell(kNamn, i, f.StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)));
   }
   f.KolumnBredd();
   lista.SetRowCount(lista.RowCount() - 1);
@@ -75,32 +78,33 @@ bool VisaFelmeddelande(TForm1& f) {
 void VisaGenerellaAndringar(TForm1& f) {
   const bool oppen = f.Projekt.FilOppen;
   f.CalkSpeedButton.SetEnabled(oppen);
+  using namespace andring_grid;
   plat::StringGrid& grid = f.StringGrid9;
-  constexpr int kDataRad1 = 3;
   // Shrinking the grid would drop the new values typed in its rows; they belong to the row's
   // building part, so they are put back once the grid is rebuilt.
   std::vector<std::vector<std::string>> nya;
-  for (int row = kDataRad1; row < grid.RowCount(); ++row) {
+  for (int row = kForstaRad; row < grid.RowCount(); ++row) {
     std::vector<std::string>& rad = nya.emplace_back();
-    for (int col = 1; col < grid.ColCount(); col += 2) rad.push_back(grid.Cell(col, row));
+    for (int col = 0; col < byggdel_grid::kKolumner; ++col) rad.push_back(grid.Cell(Ny(col), row));
   }
-  grid.SetRowCount(oppen ? 4 : 5);
-  grid.SetCurrent(1, kDataRad1);
+  grid.SetRowCount(oppen ? kTomRader : kRaderVidStart);
+  grid.SetCurrent(kNyNamn, kForstaRad);
   int sista = 0;
-  for (int r = kByggdelRad1; r < f.StringGrid3.RowCount(); ++r) {
-    if (f.StringGrid3.Cell(0, r).empty()) continue;
+  for (int r = byggdel_grid::kForstaRad; r < f.StringGrid3.RowCount(); ++r) {
+    if (f.StringGrid3.Cell(byggdel_grid::kNamn, r).empty()) continue;
     grid.SetRowCount(grid.RowCount() + 1);
-    for (int col = 0; col < 7; ++col) grid.SetCell(2 * col, r + 1, f.StringGrid3.Cell(col, r));
-    sista = r + 1;
+    for (int col = 0; col < byggdel_grid::kKolumner; ++col)
+      grid.SetCell(Bef(col), Rad(r), f.StringGrid3.Cell(col, r));
+    sista = Rad(r);
   }
   // One data row per building part; a part below an empty row of the building-part grid
   // keeps its row.
-  if (grid.RowCount() > 4) grid.SetRowCount(std::max(grid.RowCount() - 1, sista + 1));
+  if (grid.RowCount() > kTomRader) grid.SetRowCount(std::max(grid.RowCount() - 1, sista + 1));
   for (std::size_t i = 0; i < nya.size(); ++i) {
-    const int row = kDataRad1 + static_cast<int>(i);
+    const int row = kForstaRad + static_cast<int>(i);
     if (row >= grid.RowCount()) break;
     for (std::size_t j = 0; j < nya[i].size(); ++j)
-      grid.SetCell(1 + 2 * static_cast<int>(j), row, nya[i][j]);
+      grid.SetCell(Ny(static_cast<int>(j)), row, nya[i][j]);
   }
 }
 

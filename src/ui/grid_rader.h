@@ -11,7 +11,4 @@ void InfogaEfter(plat::StringGrid& grid, int row);
 // The rows after `row` move up over it and the grid loses its last row.
 void Radera(plat::StringGrid& grid, int row);
 
-// Empties every cell of `row`.
-void Tom(plat::StringGrid& grid, int row);
-
 }  // namespace gridrader

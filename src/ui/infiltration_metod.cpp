@@ -9,13 +9,14 @@
 #include "calc/infiltration.h"
 #include "calc/single.h"
 #include "platform/application.h"
-#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "project/indata_post.h"
 #include "ui/main_window.h"
+#include "ui/main_window/falt_hjalp.h"
 
 using namespace plat;
+using falt::Markera;
 
 namespace {
 
@@ -32,8 +33,6 @@ void Skriv(project::IndataPost& rum, const NyInfiltration& ny) {
   rum.SetInfiltrationEffekt(ny.effekt);
   if (ny.lopmeterKarm) rum.SetLopmeterKarm(*ny.lopmeterKarm);
 }
-
-void Markera(Edit& edit, bool giltig) { edit.SetColor(giltig ? colors::kWindow : colors::kRed); }
 
 }  // namespace
 
@@ -97,14 +96,10 @@ void TForm1::InfiltrationRadioGroupExit() {
   }
 
   Edit* prov = metod == 1 ? &Infiltration : metod == 2 ? &InfiltrationFoD : nullptr;
-  if (prov) {
-    try {
-      StrToFloat(DecimalFormat(prov->Text()), Separator());
-    } catch (const ConvertError&) {
-      prov->SetColor(colors::kRed);
-      Owner().ShowMessage("Fyll i rött fält");
-      return;
-    }
+  if (prov && !falt::ArDecimaltal(DecimalFormat(prov->Text()), Separator())) {
+    Markera(*prov, false);
+    Owner().ShowMessage("Fyll i rött fält");
+    return;
   }
 
   const Answer svar = Owner().MessageDlg(

@@ -10,6 +10,13 @@
 #include "platform/record_file.h"
 #include "project/indata_post.h"
 #include "ui/main_window.h"
+#include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/grids/andring_grid.h"
+#include "ui/main_window/grids/byggdel_grid.h"
+#include "ui/main_window/grids/byggdelsval_grid.h"
+#include "ui/main_window/grids/fel_grid.h"
+#include "ui/main_window/grids/summa_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
 
 using plat::Answer;
 using plat::MsgButtons;
@@ -45,11 +52,6 @@ void TaBortOfullstandig(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, ec)) return;
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size < IndataPost::kSize) std::filesystem::remove(path, ec);
-}
-
-void Tom(plat::StringGrid& grid, int fromRow) {
-  for (int row = fromRow; row < grid.RowCount(); ++row)
-    for (int col = 0; col < grid.ColCount(); ++col) grid.SetCell(col, row, "");
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ void TForm1::FilValKontroll() {
 
 void TForm1::NyttProjekt() {
   Projekt.FilTom = true;
-  if (!StringGrid3.Cell(0, 2).empty()) {
+  if (!StringGrid3.Cell(byggdel_grid::kNamn, byggdel_grid::kForstaRad).empty()) {
     Owner().Beep();
     const Answer svar = Owner().MessageDlg(
         "Skall byggdelars data i \rAllmänna indata behållas \rför denna nya fil " +
@@ -131,14 +133,15 @@ void TForm1::NyttProjekt() {
   }
   Projekt.NyFil = true;
   RecordFile(IndataFilNamn(), IndataPost::kSize).Create();
-  // Room to type 28 parts, but never fewer rows than the parts kept from the table shown.
-  StringGrid3.SetRowCount(std::max(30, StringGrid3.RowCount()));
+  // Room to type a new project's parts, but never fewer rows than the parts kept from the
+  // table shown.
+  StringGrid3.SetRowCount(std::max(byggdel_grid::kRaderNyFil, StringGrid3.RowCount()));
   Datum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
   Projekt.BefInfiltrationTyp = InfiltrationRadioGroup.ItemIndex();
   SparaAllmIndata();
   RevDatum.SetText("");
   Nummer.SetText("1");
-  StringGrid1.SetRowCount(30);
+  StringGrid1.SetRowCount(yt_grid::kRaderNyFil);
   SparaTransData();
   Projekt.FilTom = true;
   Projekt.RumNytt = true;
@@ -212,12 +215,12 @@ void TForm1::AktiveraProjektKontroller(bool on) {
 }
 
 void TForm1::ResetDialog() {
-  Tom(StringGrid6, 1);
-  StringGrid6.SetRowCount(2);
-  Tom(StringGrid2, 2);
-  StringGrid2.SetRowCount(5);
-  Tom(StringGrid9, 3);
-  StringGrid9.SetRowCount(4);
+  falt::TomFran(StringGrid6, fel_grid::kForstaRad);
+  StringGrid6.SetRowCount(fel_grid::kTomRader);
+  falt::TomFran(StringGrid2, summa_grid::kForstaRad);
+  StringGrid2.SetRowCount(summa_grid::kRaderVidStart);
+  falt::TomFran(StringGrid9, andring_grid::kForstaRad);
+  StringGrid9.SetRowCount(andring_grid::kTomRader);
   NyTempLuft.SetText("");
   NyUteTemp.SetText("");
   Datum.SetText("");
@@ -225,6 +228,6 @@ void TForm1::ResetDialog() {
 }
 
 void TForm1::NollStaellAllmData() {
-  Tom(StringGrid3, 2);
-  Tom(StringGrid4, 0);
+  falt::TomFran(StringGrid3, byggdel_grid::kForstaRad);
+  falt::TomFran(StringGrid4, byggdelsval_grid::kForstaRad);
 }

@@ -9,14 +9,14 @@
 #include "platform/record_file.h"
 #include "project/record_io.h"
 #include "ui/main_window.h"
+#include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/grids/radiator_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
 #include "ui/rums_falt.h"
 
 using project::IndataPost;
 
 namespace {
-
-constexpr int kYtRader = 2 + IndataPost::kYtor;            // headings and 30 surface rows
-constexpr int kRadiatorRader = 1 + IndataPost::kRadiatorer;  // heading and 20 radiator rows
 
 // Record `nr` of the project file, or nothing when it cannot be read: a missing or short
 // file, a number beyond its end, or record 0, which is no room.
@@ -60,14 +60,13 @@ void VisaYtor(TForm1& f, const IndataPost& p) {
   }
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
     if (p.Huvudyta(k).empty() && p.Delyta(k).empty()) continue;
-    const int row = k + 1;
+    const int row = yt_grid::Rad(k);
     // Growing by one per surface leaves one empty row after gap-free surfaces; a room with
     // gaps between its slots still gets a row for its last surface.
     if (k > 1) f.StringGrid1.SetRowCount(std::max(f.StringGrid1.RowCount() + 1, row + 1));
-    int col = 0;
-    for (const rums_falt::Kolumn& c : rums_falt::kYtKolumner) {
+    for (const grids::PostKolumn& c : yt_grid::kPost) {
       const std::string text = (p.*c.get)(k);
-      f.StringGrid1.SetCell(col++, row, c.decimal ? f.DecimalFormat(text) : text);
+      f.StringGrid1.SetCell(c.kolumn, row, c.decimal ? f.DecimalFormat(text) : text);
     }
   }
 }
@@ -76,14 +75,15 @@ void VisaYtor(TForm1& f, const IndataPost& p) {
 void VisaRadiatorer(TForm1& f, const IndataPost& p, bool kopia) {
   plat::StringGrid& grid = f.StringGrid5;
   for (int k = 1; k <= IndataPost::kRadiatorer && !p.RadiatorBeteckning(k).empty(); ++k) {
-    for (const rums_falt::RadiatorKolumn& c : rums_falt::kRadiatorKolumner) {
+    const int row = radiator_grid::Rad(k);
+    for (const grids::PostKolumn& c : radiator_grid::kPost) {
       const std::string text = (p.*c.get)(k);
-      grid.SetCell(c.kolumn, k, c.decimal ? f.DecimalFormat(text) : text);
+      grid.SetCell(c.kolumn, row, c.decimal ? f.DecimalFormat(text) : text);
     }
-    grid.SetCell(rums_falt::kMaxEffektExaktKolumn, k,
+    grid.SetCell(radiator_grid::kMaxEffektExakt, row,
                  MaxEffektExaktText(p.RadiatorMaxEffektExakt(k), f.Separator()));
-    if (kopia) grid.SetCell(rums_falt::kReservKolumn, k, "");
-    if (grid.RowCount() < kRadiatorRader) grid.SetRowCount(grid.RowCount() + 1);
+    if (kopia) grid.SetCell(radiator_grid::kReserv, row, "");
+    if (grid.RowCount() < radiator_grid::kRader) grid.SetRowCount(grid.RowCount() + 1);
   }
 }
 
@@ -98,12 +98,10 @@ void TForm1::NollStaellIndata() {
     e->SetText("");
   Flow.SetText("0");
   TilluftsTempRum.SetText(TilluftsTempAllm.Text());
-  for (int row = rums_falt::kYtRad1; row < kYtRader; ++row)
-    for (int col = 0; col < StringGrid1.ColCount(); ++col) StringGrid1.SetCell(col, row, "");
-  for (int row = 1; row < kRadiatorRader; ++row)
-    for (int col = 0; col < StringGrid5.ColCount(); ++col) StringGrid5.SetCell(col, row, "");
-  StringGrid5.SetRowCount(2);
-  StringGrid1.SetRowCount(3);
+  falt::TomRader(StringGrid1, yt_grid::kForstaRad, yt_grid::kRader);
+  falt::TomRader(StringGrid5, radiator_grid::kForstaRad, radiator_grid::kRader);
+  StringGrid5.SetRowCount(radiator_grid::kTomRader);
+  StringGrid1.SetRowCount(yt_grid::kTomRader);
 }
 
 void TForm1::HamtaTransData(int Nr, bool Kopia) {

@@ -9,6 +9,9 @@
 #include "platform/record_file.h"
 #include "project/record_io.h"
 #include "ui/main_window.h"
+#include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/grids/radiator_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
 #include "ui/rums_falt.h"
 
 using project::IndataPost;
@@ -26,7 +29,7 @@ void TForm1::SparaTransData() {
                                                          : project::ReadPost<IndataPost>(file, nr);
 
   post.SetRumsnamn(Rumsnamn.Text());
-  if (AntalLikaRum.Text().empty()) AntalLikaRum.SetText("0");
+  falt::NollOmTom(AntalLikaRum);
   post.SetAntalLikaRum(plat::StrToInt(AntalLikaRum.Text()));
   for (const rums_falt::Falt& f : rums_falt::kDecimalFalt) (post.*f.set)((this->*f.edit).Text());
   const auto metod = static_cast<calc::InfiltrationsMetod>(InfiltrationRadioGroup.ItemIndex());
@@ -38,17 +41,16 @@ void TForm1::SparaTransData() {
     post.SetLopmeterKarm(RumsHojd.Text().empty() ? 0 : plat::StrToInt(RumsHojd.Text()));
   }
   post.SetInfo(Info.Text());
-  post.SetRumsTemp(StringGrid1.Cell(rums_falt::kRumsTempKolumn, rums_falt::kYtRad1));
+  post.SetRumsTemp(StringGrid1.Cell(yt_grid::kTempInne, yt_grid::kForstaRad));
 
-  for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    int col = 0;
-    for (const rums_falt::Kolumn& c : rums_falt::kYtKolumner)
-      (post.*c.set)(k, StringGrid1.Cell(col++, k + 1));
-  }
+  for (int k = 1; k <= IndataPost::kYtor; ++k)
+    for (const grids::PostKolumn& c : yt_grid::kPost)
+      (post.*c.set)(k, StringGrid1.Cell(c.kolumn, yt_grid::Rad(k)));
   for (int k = 1; k <= IndataPost::kRadiatorer; ++k) {
-    for (const rums_falt::RadiatorKolumn& c : rums_falt::kRadiatorKolumner)
-      (post.*c.set)(k, StringGrid5.Cell(c.kolumn, k));
-    const std::string exakt = StringGrid5.Cell(rums_falt::kMaxEffektExaktKolumn, k);
+    const int row = radiator_grid::Rad(k);
+    for (const grids::PostKolumn& c : radiator_grid::kPost)
+      (post.*c.set)(k, StringGrid5.Cell(c.kolumn, row));
+    const std::string exakt = StringGrid5.Cell(radiator_grid::kMaxEffektExakt, row);
     post.SetRadiatorMaxEffektExakt(
         k, exakt.empty() ? 0.0f : calc::ToSingle(plat::StrToFloat(exakt, Separator())));
   }

@@ -10,42 +10,16 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "ui/main_window.h"
-#include "ui/yt_rader.h"
+#include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/grids/byggdel_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
 
 using namespace plat;
-using namespace ytor;
-
-namespace {
-
-bool Namngiven(const StringGrid& grid, int row) {
-  return !grid.Cell(kHuvudyta, row).empty() || !grid.Cell(kDelyta, row).empty();
-}
-
-bool ArHeltal(const std::string& text) {
-  try {
-    StrToInt(text);
-    return true;
-  } catch (const ConvertError&) {
-    return false;
-  }
-}
-
-bool ArDecimaltal(const std::string& text, char separator) {
-  try {
-    StrToFloat(text, separator);
-    return true;
-  } catch (const ConvertError&) {
-    return false;
-  }
-}
-
-void Markera(Edit& edit, bool giltig) { edit.SetColor(giltig ? colors::kWindow : colors::kRed); }
-
-void NollOmTom(Edit& edit) {
-  if (edit.Text().empty()) edit.SetText("0");
-}
-
-}  // namespace
+using namespace yt_grid;
+using falt::ArDecimaltal;
+using falt::ArHeltal;
+using falt::Markera;
+using falt::NollOmTom;
 
 std::string TForm1::Kalkylera(int start, int Slut) {
   StringGrid& grid = StringGrid1;
@@ -89,9 +63,11 @@ void TForm1::KalkyleraTilluft() {
   Markera(TilluftsTempRum, tempGiltig);
 
   // Only the first building part stands in for a missing room temperature.
-  if (StringGrid1.Cell(kTempInne, kForstaRad).empty() && StringGrid3.RowCount() >= 2 &&
-      !StringGrid3.Cell(4, 2).empty()) {
-    StringGrid1.SetCell(kTempInne, kForstaRad, StringGrid3.Cell(4, 2));
+  const std::string delTemp =
+      StringGrid3.Cell(byggdel_grid::kTempInne, byggdel_grid::kForstaRad);
+  if (StringGrid1.Cell(kTempInne, kForstaRad).empty() &&
+      StringGrid3.RowCount() >= byggdel_grid::kForstaRad && !delTemp.empty()) {
+    StringGrid1.SetCell(kTempInne, kForstaRad, delTemp);
   }
 
   try {

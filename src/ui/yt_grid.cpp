@@ -5,9 +5,9 @@
 #include "platform/errors.h"
 #include "platform/utf8.h"
 #include "ui/main_window.h"
-#include "ui/yt_rader.h"
+#include "ui/main_window/grids/yt_grid.h"
 
-using namespace ytor;
+using namespace yt_grid;
 
 namespace {
 // Names are never rewritten: a renamed part would no longer match its building part.
@@ -49,8 +49,7 @@ void TForm1::StringGrid1SetEditText(int ACol, int ARow, const std::string&) {
     StringGrid1.SetCell(kDelyta, ARow, "");
   if (col == kHuvudyta && !StringGrid1.Cell(kDelyta, ARow).empty())
     StringGrid1.SetCell(kHuvudyta, ARow, "");
-  if (StringGrid1.Cell(kHuvudyta, ARow).empty() && StringGrid1.Cell(kDelyta, ARow).empty())
-    StringGrid1.SetCell(ACol, ARow, "");
+  if (!Namngiven(StringGrid1, ARow)) StringGrid1.SetCell(ACol, ARow, "");
 }
 
 void TForm1::StringGrid1Enter() {

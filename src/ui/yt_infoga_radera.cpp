@@ -4,9 +4,12 @@
 #include "platform/numbers.h"
 #include "ui/grid_rader.h"
 #include "ui/main_window.h"
+#include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/grids/yt_grid.h"
 #include "ui/yt_rader.h"
 
 using namespace ytor;
+using namespace yt_grid;
 
 namespace {
 std::string MaxText() { return "Det får finnas max " + plat::IntToStr(kMaxRader) + " Byggdelar"; }
@@ -49,8 +52,8 @@ void TForm1::RaderaYtorSpeedButtonClick() {
     return;
   if (StringGrid1.Col() == kDelyta) StringGrid1.SetCurrent(kHuvudyta, StringGrid1.Row());
   const int row = StringGrid1.Row();
-  if (StringGrid1.RowCount() <= kForstaRad + 1) {
-    gridrader::Tom(StringGrid1, kForstaRad);
+  if (StringGrid1.RowCount() <= kTomRader) {
+    falt::TomRad(StringGrid1, kForstaRad);
     Projekt.DataChanges = true;
     return;
   }

@@ -1,21 +1,21 @@
 // The surface grid's red marks of missing required values, and the check that keeps the user
 // in a room while red cells or red room sizes remain.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/application.h"
 #include "ui/main_window.h"
-#include "ui/yt_rader.h"
+#include "ui/main_window/grids/yt_grid.h"
 
-using namespace ytor;
+using namespace yt_grid;
 
 void TForm1::KontrollGrid1() {
   for (auto& column : ErrorCellsGrid1)
     for (bool& flag : column) flag = false;
   ErrorCell = false;
-  const int last = std::min(StringGrid1.RowCount() - 1, 31);
+  const int last = std::min(StringGrid1.RowCount() - 1, kSistaRad);
   for (int row = kForstaRad; row <= last; ++row) {
-    if (StringGrid1.Cell(kHuvudyta, row).empty() && StringGrid1.Cell(kDelyta, row).empty())
-      continue;
+    if (!Namngiven(StringGrid1, row)) continue;
     for (int col : {kBredd, kHojd, kUVarde, kTempInne, kTempUte}) {
       if (!StringGrid1.Cell(col, row).empty()) continue;
       ErrorCellsGrid1[col][row] = true;
@@ -27,7 +27,9 @@ void TForm1::KontrollGrid1() {
 
 void TForm1::StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState&,
                                  plat::CellPaint& Paint) {
-  if (ACol < 0 || ACol > 30 || ARow < 0 || ARow > 31 || !ErrorCellsGrid1[ACol][ARow]) return;
+  if (ACol < 0 || ACol >= std::ssize(ErrorCellsGrid1) || ARow < 0 ||
+      ARow >= std::ssize(ErrorCellsGrid1[0]) || !ErrorCellsGrid1[ACol][ARow])
+    return;
   Paint.fill = true;
   Paint.background = plat::colors::kRed;
   Paint.hideText = true;

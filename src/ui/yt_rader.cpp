@@ -2,6 +2,8 @@
 
 namespace ytor {
 
+using namespace yt_grid;
+
 std::string Utkast::Cell(int col, int row) const {
   const auto it = staged_.find({col, row});
   return it != staged_.end() ? it->second : grid_.Cell(col, row);

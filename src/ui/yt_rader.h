@@ -1,6 +1,6 @@
-// The surface grid's rows: its columns, sub-surfaces and their main surface, and staged
-// writes. A change that converts U-values computes every new text first and writes them only
-// when all conversions succeeded, so a failing conversion leaves the room as it was.
+// The surface grid's rows: sub-surfaces and their main surface, and staged writes. A change
+// that converts U-values computes every new text first and writes them only when all
+// conversions succeeded, so a failing conversion leaves the room as it was.
 #pragma once
 
 #include <map>
@@ -10,23 +10,9 @@
 
 #include "platform/numbers.h"
 #include "platform/string_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
 
 namespace ytor {
-
-enum Kolumn {
-  kHuvudyta = 0,
-  kDelyta = 1,
-  kAntal = 2,
-  kBredd = 3,
-  kHojd = 4,
-  kUVarde = 5,
-  kTempInne = 6,
-  kTempUte = 7,
-  kPaslag = 8,
-};
-
-inline constexpr int kForstaRad = 2;
-inline constexpr int kMaxRader = 30;
 
 class Utkast {
  public:
@@ -36,7 +22,7 @@ class Utkast {
   std::string Cell(int col, int row) const;
   void Set(int col, int row, const std::string& text);
   bool Namngiven(int row) const {
-    return !Cell(kHuvudyta, row).empty() || !Cell(kDelyta, row).empty();
+    return !Cell(yt_grid::kHuvudyta, row).empty() || !Cell(yt_grid::kDelyta, row).empty();
   }
   void Skriv();
 

@@ -1,0 +1,27 @@
+// Small helpers shared by the main window's fields and grids: the red mark of a faulty value,
+// the tests of number texts, and emptying grid rows.
+#pragma once
+
+#include <string>
+
+#include "platform/simple_controls.h"
+#include "platform/string_grid.h"
+
+namespace falt {
+
+// The window colour for a valid value, red for a faulty one.
+void Markera(plat::Edit& edit, bool giltig);
+
+bool ArHeltal(const std::string& text);
+bool ArDecimaltal(const std::string& text, char separator);
+
+// An empty field counts as zero where a number must be stored.
+void NollOmTom(plat::Edit& edit);
+
+// Empties every cell of rows `forsta` up to, not including, `slut`.
+void TomRader(plat::StringGrid& grid, int forsta, int slut);
+void TomRad(plat::StringGrid& grid, int row);
+// Empties every cell from row `forsta` to the last.
+void TomFran(plat::StringGrid& grid, int forsta);
+
+}  // namespace falt

@@ -1,0 +1,54 @@
+// The radiator grid `StringGrid5` of the "Indata" page: the room's radiators, one a data row,
+// and where each column lies in the room record. Columns from the water volume on are hidden.
+#pragma once
+
+#include "project/indata_post.h"
+#include "ui/main_window/grids/post_kolumn.h"
+
+namespace radiator_grid {
+
+enum Kolumn : int {
+  kBeteckning,
+  kHojd,
+  kBredd,
+  kEffekt,
+  kMaxEffekt,
+  kVattenvolym,
+  kMaxEffektExakt,  // a float in the record, not a text
+  kReserv,
+  kMaterial,
+  kNFaktor,
+  kKolumner,
+};
+
+inline constexpr int kForstaDoldaKolumn = kVattenvolym;
+
+inline constexpr int kForstaRad = 1;  // below the heading row
+inline constexpr int kMaxRader = project::IndataPost::kRadiatorer;
+inline constexpr int kRader = kForstaRad + kMaxRader;  // the heading and every data row
+inline constexpr int kTomRader = kForstaRad + 1;       // the heading and one empty row
+
+// Data row k holds radiator slot k.
+constexpr int Rad(int slot) { return slot; }
+
+// The text columns, in slot order.
+inline const grids::PostKolumn kPost[] = {
+    {kBeteckning, &project::IndataPost::RadiatorBeteckning,
+     &project::IndataPost::SetRadiatorBeteckning, false},
+    {kHojd, &project::IndataPost::RadiatorHojd, &project::IndataPost::SetRadiatorHojd, false},
+    {kBredd, &project::IndataPost::RadiatorBredd, &project::IndataPost::SetRadiatorBredd, false},
+    {kEffekt, &project::IndataPost::RadiatorEffekt, &project::IndataPost::SetRadiatorEffekt,
+     false},
+    {kMaxEffekt, &project::IndataPost::RadiatorMaxEffekt,
+     &project::IndataPost::SetRadiatorMaxEffekt, false},
+    {kVattenvolym, &project::IndataPost::RadiatorVattenvolym,
+     &project::IndataPost::SetRadiatorVattenvolym, true},
+    {kReserv, &project::IndataPost::RadiatorReserv, &project::IndataPost::SetRadiatorReserv,
+     false},
+    {kMaterial, &project::IndataPost::RadiatorMaterial, &project::IndataPost::SetRadiatorMaterial,
+     false},
+    {kNFaktor, &project::IndataPost::RadiatorNFaktor, &project::IndataPost::SetRadiatorNFaktor,
+     true},
+};
+
+}  // namespace radiator_grid
