@@ -5,9 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "platform/record_file.h"
 #include "project/indata_post.h"
-#include "project/record_io.h"
 #include "ui/main_window.h"
 
 using plat::IntToStr;
@@ -86,17 +84,11 @@ AllmIndata Tolka(const IndataPost& post, const TForm1& form) {
   return d;
 }
 
-IndataPost LasPost0(const std::string& path) {
-  plat::RecordFile fil(path, IndataPost::kSize);
-  fil.OpenReadOnly();
-  return project::ReadPost<IndataPost>(fil, 0);
-}
-
 }  // namespace
 
 void TForm1::HamtaAllmIndata() {
   if (Projekt.FilTom) return;
-  const IndataPost post = LasPost0(IndataFilNamn());
+  const IndataPost post = ProjektFilen().LasAllmant();
   Projekt.FilVersion = StrToInt(post.Version());
   if (Projekt.FilVersion != ProgramVersion()) return;
   const AllmIndata d = Tolka(post, *this);
@@ -149,7 +141,7 @@ void TForm1::SparaAllmIndata() {
   } else {
     // A record 0 that cannot be read is written anew from the page.
     try {
-      post = LasPost0(IndataFilNamn());
+      post = ProjektFilen().LasAllmant();
     } catch (const plat::IoError&) {
     }
   }
@@ -186,9 +178,6 @@ void TForm1::SparaAllmIndata() {
   if (TotalYta.Text().empty()) TotalYta.SetText("0");
   post.SetTotalYta(StrToInt(TotalYta.Text()));
 
-  plat::RecordFile fil(IndataFilNamn(), IndataPost::kSize);
-  fil.Open();
-  project::WritePost(fil, 0, post);
-  fil.Close();
+  ProjektFilen().SkrivAllmant(post);
   Projekt.DataChanges = false;
 }
