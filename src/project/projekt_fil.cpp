@@ -1,7 +1,8 @@
 #include "project/projekt_fil.h"
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
+#include <exception>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -30,6 +31,52 @@ constexpr const char* kFiltillagg<SenastFilPost> = ".kxl";
 std::size_t Byte(std::int64_t poster, std::size_t size) {
   return static_cast<std::size_t>(poster) * size;
 }
+
+// The bytes that the steps of a pass changed, as runs within each room's record, in room order.
+// A step changes a few fields of a room, so these stay small where a copy of the computed rooms
+// would be as large as the file.
+class RumsAndringar {
+ public:
+  // Room `rum` (counted from 0) was `fore` and is `efter`.
+  void LaggTill(std::int64_t rum, std::span<const std::uint8_t> fore,
+                std::span<const std::uint8_t> efter) {
+    std::size_t i = 0;
+    while (i < fore.size()) {
+      while (i + 8 <= fore.size() && std::memcmp(&fore[i], &efter[i], 8) == 0) i += 8;
+      while (i < fore.size() && fore[i] == efter[i]) ++i;
+      std::size_t slut = i;
+      while (slut < fore.size() && fore[slut] != efter[slut]) ++slut;
+      if (slut > i) {
+        lopor_.push_back({rum, i, slut - i});
+        bytes_.insert(bytes_.end(), efter.begin() + static_cast<std::ptrdiff_t>(i),
+                      efter.begin() + static_cast<std::ptrdiff_t>(slut));
+      }
+      i = slut;
+    }
+  }
+
+  // Puts the changes into a block of the rooms from `forsta` on; blocks come in room order.
+  void Tillampa(std::int64_t forsta, std::span<std::uint8_t> block) {
+    const std::int64_t slut = forsta + static_cast<std::int64_t>(block.size() / IndataPost::kSize);
+    for (; nasta_ < lopor_.size() && lopor_[nasta_].rum < slut; ++nasta_) {
+      const Lopa& l = lopor_[nasta_];
+      std::memcpy(&block[Byte(l.rum - forsta, IndataPost::kSize) + l.offset], &bytes_[byte_],
+                  l.langd);
+      byte_ += l.langd;
+    }
+  }
+
+ private:
+  struct Lopa {
+    std::int64_t rum;
+    std::size_t offset;
+    std::size_t langd;
+  };
+  std::vector<Lopa> lopor_;
+  std::vector<std::uint8_t> bytes_;
+  std::size_t nasta_ = 0;
+  std::size_t byte_ = 0;
+};
 
 }  // namespace
 
@@ -125,29 +172,42 @@ void ProjektFil::RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& st
   plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
   fil.Open();
   const std::int64_t antalRum = std::max<std::int64_t>(fil.Size() - 1, 0);
-  // Every byte is read into before it is looked at, so the buffer needs no clearing.
-  const auto rum = std::make_unique_for_overwrite<std::uint8_t[]>(Byte(antalRum, kSize));
-  const auto block = [&](std::int64_t forsta) {
-    return std::span<std::uint8_t>(rum.get() + Byte(forsta, kSize),
-                                   Byte(std::min(kBlockPoster, antalRum - forsta), kSize));
-  };
-  const auto post = [&](std::int64_t i) {
-    return std::span<std::uint8_t>(rum.get() + Byte(i, kSize), kSize);
+  std::vector<std::uint8_t> block(Byte(std::min(antalRum, kBlockPoster), kSize));
+  const auto lasBlock = [&](std::int64_t forsta) {
+    const std::span<std::uint8_t> del(block.data(),
+                                      Byte(std::min(kBlockPoster, antalRum - forsta), kSize));
+    fil.Seek(1 + forsta);
+    fil.ReadRecords(del);
+    return del;
   };
 
-  if (antalRum > 0) fil.Seek(1);
-  for (std::int64_t forsta = 0; forsta < antalRum; forsta += kBlockPoster)
-    fil.ReadRecords(block(forsta));
-  if (kontroll)
-    for (std::int64_t i = 0; i < antalRum; ++i) kontroll(IndataPost(post(i)));
-  for (std::int64_t i = 0; i < antalRum; ++i) {
-    IndataPost ny(post(i));
-    steg(ny);
-    std::ranges::copy(ny.Bytes(), post(i).begin());
+  RumsAndringar andringar;
+  std::exception_ptr fel;
+  for (std::int64_t forsta = 0; forsta < antalRum; forsta += kBlockPoster) {
+    const std::span<std::uint8_t> del = lasBlock(forsta);
+    for (std::size_t at = 0; at < del.size(); at += kSize) {
+      const std::span<const std::uint8_t> fore = del.subspan(at, kSize);
+      IndataPost rum(fore);
+      if (kontroll) kontroll(rum);
+      if (fel) continue;
+      try {
+        steg(rum);
+      } catch (...) {
+        if (!kontroll) throw;
+        fel = std::current_exception();
+        continue;
+      }
+      andringar.LaggTill(forsta + static_cast<std::int64_t>(at / kSize), fore, rum.Bytes());
+    }
   }
-  if (antalRum > 0) fil.Seek(1);
-  for (std::int64_t forsta = 0; forsta < antalRum; forsta += kBlockPoster)
-    fil.WriteRecords(block(forsta));
+  if (fel) std::rethrow_exception(fel);
+
+  for (std::int64_t forsta = 0; forsta < antalRum; forsta += kBlockPoster) {
+    const std::span<std::uint8_t> del = lasBlock(forsta);
+    andringar.Tillampa(forsta, del);
+    fil.Seek(1 + forsta);
+    fil.WriteRecords(del);
+  }
   fil.Close();
 }
 

@@ -23,8 +23,9 @@ enum class Atkomst { Las, LasOchSkriv };
 
 class ProjektFil {
  public:
-  // Records read or written by one call in a pass over a whole file (about 1.3 MB of rooms).
-  static constexpr std::int64_t kBlockPoster = 256;
+  // Records read or written by one call in a pass over a whole file: about 330 KB of rooms,
+  // few enough to stay in the processor's cache while the pass works on them.
+  static constexpr std::int64_t kBlockPoster = 64;
 
   explicit ProjektFil(std::string projektFilNamn);
 
@@ -59,14 +60,15 @@ class ProjektFil {
   void SkrivRum(std::int64_t n, const IndataPost& post) const;
 
   // The pass over every room, room 1 first: each room is read and `steg` changes it; only
-  // when every room has been computed are they written back, each in its place. A step that
+  // when every room has been computed is anything written, each room in its place. A step that
   // throws ends the pass with its error and leaves the file as it was. `kontroll` looks at
-  // every room before any is computed and stops the pass the same way, so its error comes
-  // before any a step would raise.
+  // every room before its step and stops the pass the same way; its error wins over a step's,
+  // so after a failing step the rooms after it are still checked.
   //
-  // The computed rooms are held in memory until they are written: one copy of the file, at
-  // most 32767 rooms or 169 MB. Writing them in place keeps the file itself (its permissions,
-  // its links), which a temporary file renamed over it would replace.
+  // The file is read and written in blocks, and the pass holds one block and the bytes the
+  // steps changed, never a copy of the file (up to 32767 rooms, 169 MB). Writing in place
+  // keeps the file itself (its permissions, its links), which a temporary file renamed over
+  // it would replace.
   using RumsSteg = std::function<void(IndataPost&)>;
   using RumsKontroll = std::function<void(const IndataPost&)>;
   void RaknaOmAllaRum(const RumsSteg& steg) const;

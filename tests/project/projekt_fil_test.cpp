@@ -187,7 +187,7 @@ TEST_F(ProjektFilTest, AFailingRoomLeavesTheFileAsItWas) {
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ(e.what(), c.vantat);
     }
-    EXPECT_EQ(steg, c.kontrollFel ? 0 : c.stegFel) << "no room is computed once a check fails";
+    EXPECT_EQ(steg, c.stegFel) << "no room is computed after a failing one";
     EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
     EXPECT_EQ(OpenDescriptors(), oppna);
   }
