@@ -32,7 +32,9 @@ std::int16_t FelPost::Nr() const { return plat::ReadInt16(bytes_, kNr); }
 
 void FelPost::SetNr(std::int16_t value) { plat::WriteInt16(bytes_, kNr, value); }
 
-std::string FelPost::Rumsnamn() const { return plat::ReadText(bytes_, kRumsnamn, kRumsnamnCapacity); }
+std::string FelPost::Rumsnamn() const {
+  return plat::ReadText(bytes_, kRumsnamn, kRumsnamnCapacity);
+}
 
 void FelPost::SetRumsnamn(std::string_view text) {
   plat::WriteText(bytes_, kRumsnamn, kRumsnamnCapacity, text);

@@ -30,7 +30,9 @@ MangdPost::MangdPost(std::span<const std::uint8_t> bytes) {
   std::copy(bytes.begin(), bytes.end(), bytes_.begin());
 }
 
-std::string MangdPost::Fabrikat() const { return plat::ReadText(bytes_, kFabrikat, kFabrikatCapacity); }
+std::string MangdPost::Fabrikat() const {
+  return plat::ReadText(bytes_, kFabrikat, kFabrikatCapacity);
+}
 
 void MangdPost::SetFabrikat(std::string_view text) {
   plat::WriteText(bytes_, kFabrikat, kFabrikatCapacity, text);
@@ -50,6 +52,8 @@ void MangdPost::SetMangd(std::int16_t value) { plat::WriteInt16(bytes_, kMangd, 
 
 std::string MangdPost::Enhet() const { return plat::ReadText(bytes_, kEnhet, kEnhetCapacity); }
 
-void MangdPost::SetEnhet(std::string_view text) { plat::WriteText(bytes_, kEnhet, kEnhetCapacity, text); }
+void MangdPost::SetEnhet(std::string_view text) {
+  plat::WriteText(bytes_, kEnhet, kEnhetCapacity, text);
+}
 
 }  // namespace project

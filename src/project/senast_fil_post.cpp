@@ -35,7 +35,9 @@ std::int16_t SenastFilPost::Reserv2() const { return plat::ReadInt16(bytes_, kRe
 
 void SenastFilPost::SetReserv2(std::int16_t value) { plat::WriteInt16(bytes_, kReserv2, value); }
 
-std::string SenastFilPost::FilNamn() const { return plat::ReadText(bytes_, kFilNamn, kFilNamnCapacity); }
+std::string SenastFilPost::FilNamn() const {
+  return plat::ReadText(bytes_, kFilNamn, kFilNamnCapacity);
+}
 
 void SenastFilPost::SetFilNamn(std::string_view text) {
   plat::WriteText(bytes_, kFilNamn, kFilNamnCapacity, text);

@@ -19,7 +19,8 @@ void TForm1::SparaTransData() {
   // A room lies right after the stored ones at the furthest, so no zeroed records can arise
   // between them; record 0 is never a room.
   const std::int64_t nr = Projekt.FilTom ? 1 : std::min<std::int64_t>(n, antalPoster);
-  if (nr < 1) throw plat::IoError("rum " + Nummer.Text() + " kan inte sparas", fil.FilNamn<IndataPost>());
+  if (nr < 1)
+    throw plat::IoError("rum " + Nummer.Text() + " kan inte sparas", fil.FilNamn<IndataPost>());
   IndataPost post = Projekt.RumNytt || nr >= antalPoster ? IndataPost() : fil.LasRum(nr);
 
   post.SetRumsnamn(Rumsnamn.Text());

@@ -26,7 +26,7 @@ std::size_t OpenDescriptors() {
       std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
-std::vector<char> Innehall(const std::string& path) {
+std::vector<std::uint8_t> Innehall(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -135,7 +135,7 @@ TEST_F(ProjektFilTest, ThePassComputesEveryRoomAndWritesThemInPlace) {
   // More rooms than two blocks, and not a whole number of them.
   const int antal = 2 * static_cast<int>(ProjektFil::kBlockPoster) + 5;
   Skriv(antal);
-  const std::vector<char> fore = Innehall(fil.FilNamn<IndataPost>());
+  const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
   std::vector<std::string> sedda;
   fil.RaknaOmAllaRum([&](IndataPost& rum) {
     sedda.push_back(rum.Rumsnamn());
@@ -145,22 +145,20 @@ TEST_F(ProjektFilTest, ThePassComputesEveryRoomAndWritesThemInPlace) {
   ASSERT_EQ(sedda.size(), static_cast<std::size_t>(antal));
   EXPECT_EQ(sedda.front(), "1 Kök");
   EXPECT_EQ(sedda.back(), std::to_string(antal) + " Kök");
-  const std::vector<char> efter = Innehall(fil.FilNamn<IndataPost>());
+  const std::vector<std::uint8_t> efter = Innehall(fil.FilNamn<IndataPost>());
   ASSERT_EQ(efter.size(), fore.size());
   for (int n = 1; n <= antal; ++n) {
     IndataPost vantat = Rum(n);
     vantat.SetTransmission(std::to_string(n * 10));
     const auto at = efter.begin() + static_cast<long>(n * IndataPost::kSize);
-    EXPECT_TRUE(std::equal(vantat.Bytes().begin(), vantat.Bytes().end(), at,
-                           [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
-        << n;
+    EXPECT_TRUE(std::equal(vantat.Bytes().begin(), vantat.Bytes().end(), at)) << n;
   }
   EXPECT_TRUE(std::equal(fore.begin(), fore.begin() + IndataPost::kSize, efter.begin()));
 }
 
 TEST_F(ProjektFilTest, AFailingRoomLeavesTheFileAsItWas) {
   Skriv(300);
-  const std::vector<char> fore = Innehall(fil.FilNamn<IndataPost>());
+  const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
   const std::size_t oppna = OpenDescriptors();
   struct Fall {
     const char* namn;
