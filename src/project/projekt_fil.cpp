@@ -42,6 +42,8 @@ class RumsAndringar {
                 std::span<const std::uint8_t> efter) {
     std::size_t i = 0;
     while (i < fore.size()) {
+      // Long equal stretches are passed over a cache line at a time.
+      while (i + 64 <= fore.size() && std::memcmp(&fore[i], &efter[i], 64) == 0) i += 64;
       while (i + 8 <= fore.size() && std::memcmp(&fore[i], &efter[i], 8) == 0) i += 8;
       while (i < fore.size() && fore[i] == efter[i]) ++i;
       std::size_t slut = i;
@@ -84,6 +86,7 @@ ProjektFil::ProjektFil(std::string projektFilNamn) : projektFilNamn_(std::move(p
 
 template <class Post>
 std::string ProjektFil::FilNamn() const {
+  static_assert(kFiltillagg<Post> != nullptr, "no file holds records of this type");
   return projektFilNamn_ + kFiltillagg<Post>;
 }
 
