@@ -1,7 +1,6 @@
 #include "project/projekt_fil.h"
 
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <span>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "platform/record_file.h"
 #include "project/fel_post.h"
 #include "project/mangd_post.h"
+#include "project/rums_andringar.h"
 #include "project/senast_fil_post.h"
 
 namespace project {
@@ -31,54 +31,6 @@ constexpr const char* kFiltillagg<SenastFilPost> = ".kxl";
 std::size_t Byte(std::int64_t poster, std::size_t size) {
   return static_cast<std::size_t>(poster) * size;
 }
-
-// The bytes that the steps of a pass changed, as runs within each room's record, in room order.
-// A step changes a few fields of a room, so these stay small where a copy of the computed rooms
-// would be as large as the file.
-class RumsAndringar {
- public:
-  // Room `rum` (counted from 0) was `fore` and is `efter`.
-  void LaggTill(std::int64_t rum, std::span<const std::uint8_t> fore,
-                std::span<const std::uint8_t> efter) {
-    std::size_t i = 0;
-    while (i < fore.size()) {
-      // Long equal stretches are passed over a cache line at a time.
-      while (i + 64 <= fore.size() && std::memcmp(&fore[i], &efter[i], 64) == 0) i += 64;
-      while (i + 8 <= fore.size() && std::memcmp(&fore[i], &efter[i], 8) == 0) i += 8;
-      while (i < fore.size() && fore[i] == efter[i]) ++i;
-      std::size_t slut = i;
-      while (slut < fore.size() && fore[slut] != efter[slut]) ++slut;
-      if (slut > i) {
-        lopor_.push_back({rum, i, slut - i});
-        bytes_.insert(bytes_.end(), efter.begin() + static_cast<std::ptrdiff_t>(i),
-                      efter.begin() + static_cast<std::ptrdiff_t>(slut));
-      }
-      i = slut;
-    }
-  }
-
-  // Puts the changes into a block of the rooms from `forsta` on; blocks come in room order.
-  void Tillampa(std::int64_t forsta, std::span<std::uint8_t> block) {
-    const std::int64_t slut = forsta + static_cast<std::int64_t>(block.size() / IndataPost::kSize);
-    for (; nasta_ < lopor_.size() && lopor_[nasta_].rum < slut; ++nasta_) {
-      const Lopa& l = lopor_[nasta_];
-      std::memcpy(&block[Byte(l.rum - forsta, IndataPost::kSize) + l.offset], &bytes_[byte_],
-                  l.langd);
-      byte_ += l.langd;
-    }
-  }
-
- private:
-  struct Lopa {
-    std::int64_t rum;
-    std::size_t offset;
-    std::size_t langd;
-  };
-  std::vector<Lopa> lopor_;
-  std::vector<std::uint8_t> bytes_;
-  std::size_t nasta_ = 0;
-  std::size_t byte_ = 0;
-};
 
 }  // namespace
 

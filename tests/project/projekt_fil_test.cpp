@@ -140,6 +140,9 @@ TEST_F(ProjektFilTest, ThePassComputesEveryRoomAndWritesThemInPlace) {
   fil.RaknaOmAllaRum([&](IndataPost& rum) {
     sedda.push_back(rum.Rumsnamn());
     rum.SetTransmission(std::to_string(sedda.size() * 10));
+    // The first and the last bytes of the record change too.
+    rum.SetVersion("9");
+    rum.SetLopmeterKarm(-1);
   });
 
   ASSERT_EQ(sedda.size(), static_cast<std::size_t>(antal));
@@ -150,6 +153,8 @@ TEST_F(ProjektFilTest, ThePassComputesEveryRoomAndWritesThemInPlace) {
   for (int n = 1; n <= antal; ++n) {
     IndataPost vantat = Rum(n);
     vantat.SetTransmission(std::to_string(n * 10));
+    vantat.SetVersion("9");
+    vantat.SetLopmeterKarm(-1);
     const auto at = efter.begin() + static_cast<long>(n * IndataPost::kSize);
     EXPECT_TRUE(std::equal(vantat.Bytes().begin(), vantat.Bytes().end(), at)) << n;
   }
