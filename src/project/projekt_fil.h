@@ -56,6 +56,7 @@ class ProjektFil {
   std::int64_t AntalRum(Atkomst atkomst = Atkomst::Las) const;  // 0 for an empty file
   IndataPost LasAllmant() const { return Las<IndataPost>(0); }
   void SkrivAllmant(const IndataPost& post) const { Skriv(0, post); }
+  // Room n >= 1; record 0 is no room (std::invalid_argument).
   IndataPost LasRum(std::int64_t n) const;
   void SkrivRum(std::int64_t n, const IndataPost& post) const;
 
@@ -65,8 +66,9 @@ class ProjektFil {
   // every room before its step and stops the pass the same way; its error wins over a step's,
   // so after a failing step the rooms after it are still checked.
   //
-  // The file is read and written in blocks, and the pass holds one block and the bytes the
-  // steps changed, never a copy of the file (up to 32767 rooms, 169 MB). Writing in place
+  // The file is read in blocks twice, to compute and then to put the changes in and write
+  // the block back; the pass holds one block and the bytes the steps changed, never a copy
+  // of the file (up to 32767 rooms, 169 MB). Writing in place
   // keeps the file itself (its permissions, its links), which a temporary file renamed over
   // it would replace.
   using RumsSteg = std::function<void(IndataPost&)>;
