@@ -1,12 +1,16 @@
 // The infiltration pass over every room of a project of the largest size, against the floor
-// of reading the whole file once.
+// of reading the whole file once in large blocks.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/record_file.h"
 #include "platform/scripted_backend.h"
 #include "project/indata_post.h"
-#include "project/record_io.h"
+#include "project/projekt_fil.h"
 #include "stort_projekt.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
@@ -15,12 +19,17 @@ namespace {
 
 void LasaHelaFilen(benchmark::State& state) {
   const std::string fil = bench::StortProjekt() + ".kdi";
+  constexpr std::int64_t kBlock = project::ProjektFil::kBlockPoster;
+  constexpr std::size_t kSize = project::IndataPost::kSize;
+  std::vector<std::uint8_t> block(kBlock * kSize);
   for (auto _ : state) {
-    plat::RecordFile projekt(fil, project::IndataPost::kSize);
+    plat::RecordFile projekt(fil, kSize);
     projekt.OpenReadOnly();
     const std::int64_t poster = projekt.Size();
-    for (std::int64_t n = 0; n < poster; ++n) {
-      benchmark::DoNotOptimize(project::ReadPost<project::IndataPost>(projekt, n));
+    for (std::int64_t forsta = 0; forsta < poster; forsta += kBlock) {
+      const auto antal = static_cast<std::size_t>(std::min(kBlock, poster - forsta));
+      projekt.ReadRecords(std::span(block).first(antal * kSize));
+      benchmark::DoNotOptimize(block.data());
     }
   }
   state.SetBytesProcessed(state.iterations() * (bench::kAntalRum + 1) *

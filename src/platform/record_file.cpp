@@ -87,31 +87,43 @@ void RecordFile::Seek(std::int64_t record) {
 void RecordFile::Read(std::span<std::uint8_t> record) {
   RequireOpen();
   CheckBufferSize(record.size());
-  const auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(record_size_));
-  std::size_t done = 0;
-  while (done < record_size_) {
-    const ssize_t n = ::pread(fd_, record.data() + done, record_size_ - done,
-                              offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail(RecordText("kan inte läsa", position_));
-    done += static_cast<std::size_t>(n);
-  }
-  ++position_;
+  ReadRecords(record);
 }
 
 void RecordFile::Write(std::span<const std::uint8_t> record) {
   RequireOpen();
   CheckBufferSize(record.size());
+  WriteRecords(record);
+}
+
+void RecordFile::ReadRecords(std::span<std::uint8_t> records) {
+  RequireOpen();
+  const std::int64_t count = CheckRecordsSize(records.size());
   const auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(record_size_));
   std::size_t done = 0;
-  while (done < record_size_) {
-    const ssize_t n = ::pwrite(fd_, record.data() + done, record_size_ - done,
-                               offset + static_cast<off_t>(done));
+  while (done < records.size()) {
+    const ssize_t n = ::pread(fd_, records.data() + done, records.size() - done,
+                              offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail(RecordText("kan inte skriva", position_));
+    if (n <= 0) Fail(RecordText("kan inte läsa", position_ + RecordsIn(done)));
     done += static_cast<std::size_t>(n);
   }
-  ++position_;
+  position_ += count;
+}
+
+void RecordFile::WriteRecords(std::span<const std::uint8_t> records) {
+  RequireOpen();
+  const std::int64_t count = CheckRecordsSize(records.size());
+  const auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(record_size_));
+  std::size_t done = 0;
+  while (done < records.size()) {
+    const ssize_t n = ::pwrite(fd_, records.data() + done, records.size() - done,
+                               offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Fail(RecordText("kan inte skriva", position_ + RecordsIn(done)));
+    done += static_cast<std::size_t>(n);
+  }
+  position_ += count;
 }
 
 std::int64_t RecordFile::Size() const {
@@ -146,6 +158,15 @@ void RecordFile::RequireOpen() const {
 
 void RecordFile::CheckBufferSize(std::size_t size) const {
   if (size != record_size_) throw std::invalid_argument("record buffer of the wrong size");
+}
+
+std::int64_t RecordFile::CheckRecordsSize(std::size_t size) const {
+  if (size % record_size_ != 0) throw std::invalid_argument("records buffer of a part record");
+  return RecordsIn(size);
+}
+
+std::int64_t RecordFile::RecordsIn(std::size_t bytes) const {
+  return static_cast<std::int64_t>(bytes / record_size_);
 }
 
 void RecordFile::Fail(const std::string& what) const { throw IoError(what, path_); }

@@ -36,6 +36,12 @@ class RecordFile {
   void Read(std::span<std::uint8_t> record);
   void Write(std::span<const std::uint8_t> record);
 
+  // Many whole records from the position on in one call, for passes over a whole file; the
+  // position then moves on by their number. `records` holds a whole number of records. When
+  // one of them cannot be read or written the error names it and the position stays.
+  void ReadRecords(std::span<std::uint8_t> records);
+  void WriteRecords(std::span<const std::uint8_t> records);
+
   // Whole records only: a trailing part of a record does not count.
   std::int64_t Size() const;
   bool Eof() const { return position_ >= Size(); }
@@ -54,6 +60,8 @@ class RecordFile {
   void OpenWith(int flags, const char* failure);
   void RequireOpen() const;
   void CheckBufferSize(std::size_t size) const;
+  std::int64_t CheckRecordsSize(std::size_t size) const;
+  std::int64_t RecordsIn(std::size_t bytes) const;
   [[noreturn]] void Fail(const std::string& what) const;
 
   std::string path_;

@@ -10,9 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "platform/record_file.h"
 #include "project/indata_post.h"
-#include "project/record_io.h"
 #include "project/projekt_tillstand.h"
 #include "ui/main_window.h"
 #include "ui/main_window/falt_hjalp.h"
@@ -169,17 +167,11 @@ AllmIndata Tolka(const IndataPost& post, const TForm1& form) {
   return d;
 }
 
-IndataPost LasPost0(const std::string& path) {
-  plat::RecordFile fil(path, IndataPost::kSize);
-  fil.OpenReadOnly();
-  return project::ReadPost<IndataPost>(fil, 0);
-}
-
 }  // namespace
 
 void TForm1::HamtaAllmIndata() {
   if (Projekt.FilTom) return;
-  const IndataPost post = LasPost0(IndataFilNamn());
+  const IndataPost post = ProjektFilen().LasAllmant();
   Projekt.FilVersion = StrToInt(post.Version());
   if (Projekt.FilVersion != ProgramVersion()) return;
   const AllmIndata d = Tolka(post, *this);
@@ -217,7 +209,7 @@ void TForm1::SparaAllmIndata() {
   } else {
     // A record 0 that cannot be read is written anew from the page.
     try {
-      post = LasPost0(IndataFilNamn());
+      post = ProjektFilen().LasAllmant();
     } catch (const plat::IoError&) {
     }
   }
@@ -235,10 +227,7 @@ void TForm1::SparaAllmIndata() {
   falt::NollOmTom(TotalYta);
   post.SetTotalYta(StrToInt(TotalYta.Text()));
 
-  plat::RecordFile fil(IndataFilNamn(), IndataPost::kSize);
-  fil.Open();
-  project::WritePost(fil, 0, post);
-  fil.Close();
+  ProjektFilen().SkrivAllmant(post);
   // Only a record written counts for the revision date.
   Projekt.DataSparad = true;
   Projekt.DataChanges = false;

@@ -6,7 +6,8 @@
 #include "calc/infiltration.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "project/fel_post.h"
+#include "project/projekt_fil.h"
 #include "ui/main_window.h"
 #include "ui/main_window/grids/andring_grid.h"
 #include "ui/main_window/grids/byggdel_grid.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr std::size_t kFelPostSize = 79;
 
 // The building-part name list, the drag source of the surface grid: one row per name from the
 // first row of the building-part grid down to the first empty name.
@@ -61,15 +61,13 @@ void VisaSammanstallning(TForm1& f) {
 
 // Returns false when there is no error file; then nothing else is done for the page.
 bool VisaFelmeddelande(TForm1& f) {
-  const std::string felFil = f.Projekt.ProjektFilNamn + ".kf";
+  const project::ProjektFil fil = f.ProjektFilen();
   // Without an open project its name says nothing: any such file is not this project's.
-  if (!f.Projekt.FilOppen || !plat::RecordFile::Exists(felFil)) {
+  if (!f.Projekt.FilOppen || !fil.Finns<project::FelPost>()) {
     f.FelUtskriftSpeedButton.SetEnabled(false);
     return false;
   }
-  plat::RecordFile file(felFil, kFelPostSize);
-  file.OpenReadOnly();
-  f.FelUtskriftSpeedButton.SetEnabled(file.Size() > 0);
+  f.FelUtskriftSpeedButton.SetEnabled(fil.AntalPoster<project::FelPost>() > 0);
   return true;
 }
 

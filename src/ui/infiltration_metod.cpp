@@ -1,17 +1,15 @@
 // The infiltration method of the project: what the window shows for each method, the question
 // when the user leaves the method group after changing it, and the pass that recomputes the
 // stored infiltration of every room under the new method.
-#include <algorithm>
-#include <exception>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "calc/infiltration.h"
 #include "calc/single.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
-#include "platform/record_file.h"
 #include "project/indata_post.h"
+#include "project/projekt_fil.h"
 #include "ui/main_window.h"
 #include "ui/main_window/falt_hjalp.h"
 
@@ -20,19 +18,6 @@ using falt::Markera;
 
 namespace {
 
-// What the pass writes into one room record.
-struct NyInfiltration {
-  std::string flow;
-  std::string effekt;
-  std::optional<std::int32_t> lopmeterKarm;  // method 2 only
-};
-
-// Raises the conversion error for a result that does not fit its field.
-void Skriv(project::IndataPost& rum, const NyInfiltration& ny) {
-  rum.SetInfiltrationsFlow(ny.flow);
-  rum.SetInfiltrationEffekt(ny.effekt);
-  if (ny.lopmeterKarm) rum.SetLopmeterKarm(*ny.lopmeterKarm);
-}
 
 }  // namespace
 
@@ -83,14 +68,8 @@ void TForm1::InfiltrationRadioGroupExit() {
   const int metod = InfiltrationRadioGroup.ItemIndex();
   if (metod == Projekt.BefInfiltrationTyp || !Projekt.FilOppen) return;
 
-  std::int64_t poster = 0;
-  {
-    RecordFile fil(IndataFilNamn(), project::IndataPost::kSize);
-    fil.Open();
-    poster = fil.Size();
-  }
-  // A single room is recomputed on its own page.
-  if (poster < 3) {
+  // A single room is recomputed on its own page. Counted as for writing, as the pass writes.
+  if (ProjektFilen().AntalRum(project::Atkomst::LasOchSkriv) < 2) {
     Projekt.BefInfiltrationTyp = metod;
     return;
   }
@@ -125,20 +104,21 @@ void TForm1::InfiltrationTypChange() {
   // them, so a failure shows the message it would show there.
   std::optional<Extended> varde;
   std::optional<std::int32_t> uteTemp;
-  const auto berakna = [&](const project::IndataPost& rum) {
-    NyInfiltration ny;
-    if (metod == 1) {
-      if (!varde) varde = StrToFloat(DecimalFormat(Infiltration.Text()), sep);
-      const Extended langd = StrToFloat(DecimalFormat(rum.RumsLangd()), sep);
-      const Extended bredd = StrToFloat(DecimalFormat(rum.RumsBredd()), sep);
-      const Extended hojd = StrToFloat(DecimalFormat(rum.RumsHojd()), sep);
-      ny.flow = IntToStr(calc::InfiltrationsFlowOmsattning(*varde, langd, bredd, hojd));
-      const Extended flow = StrToFloat(DecimalFormat(ny.flow), sep);
-      const std::int32_t ti = StrToInt(rum.TempInne(1));
-      if (!uteTemp) uteTemp = StrToInt(UteTempEdit.Text());
-      ny.effekt = IntToStr(calc::InfiltrationEffekt(flow, ti, *uteTemp));
-      return ny;
-    }
+  const auto omsattning = [&](project::IndataPost& rum) {
+    if (!varde) varde = StrToFloat(DecimalFormat(Infiltration.Text()), sep);
+    const Extended langd = StrToFloat(DecimalFormat(rum.RumsLangd()), sep);
+    const Extended bredd = StrToFloat(DecimalFormat(rum.RumsBredd()), sep);
+    const Extended hojd = StrToFloat(DecimalFormat(rum.RumsHojd()), sep);
+    const std::string flowText =
+        IntToStr(calc::InfiltrationsFlowOmsattning(*varde, langd, bredd, hojd));
+    const Extended flow = StrToFloat(DecimalFormat(flowText), sep);
+    const std::int32_t ti = StrToInt(rum.TempInne(1));
+    if (!uteTemp) uteTemp = StrToInt(UteTempEdit.Text());
+    const std::string effekt = IntToStr(calc::InfiltrationEffekt(flow, ti, *uteTemp));
+    rum.SetInfiltrationsFlow(flowText);
+    rum.SetInfiltrationEffekt(effekt);
+  };
+  const auto fasad = [&](project::IndataPost& rum) {
     float lopmeter = 0.0f;
     for (int k = 1; k <= project::IndataPost::kYtor; ++k) {
       if (!calc::ArFonsterEllerDorr(rum.Huvudyta(k), rum.Delyta(k))) continue;
@@ -147,57 +127,35 @@ void TForm1::InfiltrationTypChange() {
       const float hojd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Hojd(k)), sep));
       lopmeter = calc::LaggTillKarm(lopmeter, {antal, bredd, hojd});
     }
-    ny.lopmeterKarm = static_cast<std::int32_t>(Round(lopmeter));
+    const auto lopmeterKarm = static_cast<std::int32_t>(Round(lopmeter));
     if (!varde) varde = StrToFloat(DecimalFormat(InfiltrationFoD.Text()), sep);
-    ny.flow = IntToStr(calc::InfiltrationsFlowFasad(*varde, lopmeter));
-    ny.effekt = InfiltrationEffektChange(ny.flow, rum.TempInne(1), UteTempEdit.Text());
-    return ny;
+    const std::string flow = IntToStr(calc::InfiltrationsFlowFasad(*varde, lopmeter));
+    const std::string effekt = InfiltrationEffektChange(flow, rum.TempInne(1), UteTempEdit.Text());
+    rum.SetLopmeterKarm(lopmeterKarm);
+    rum.SetInfiltrationsFlow(flow);
+    rum.SetInfiltrationEffekt(effekt);
   };
 
-  RecordFile fil(IndataFilNamn(), project::IndataPost::kSize);
-  fil.Open();
-  const std::int64_t poster = fil.Size();
-
-  // Every room is computed and put into its record before any is written, so a value that does
-  // not convert or does not fit its field leaves the whole project as it was. Under method 1 a
-  // room without its sizes stops the pass before any conversion error does, so the rooms after
-  // a failing one are still looked at for their sizes.
-  std::vector<NyInfiltration> nya;
-  nya.reserve(static_cast<std::size_t>(std::max<std::int64_t>(poster - 1, 0)));
-  std::exception_ptr fel;
-  bool saknarMatt = false;
-  if (poster > 1) fil.Seek(1);
-  for (std::int64_t n = 1; n < poster && !saknarMatt; ++n) {
-    project::IndataPost rum;
-    fil.Read(rum.Bytes());
-    if (metod == 1 && (rum.RumsHojd().empty() || rum.RumsBredd().empty() || rum.RumsLangd().empty())) {
-      saknarMatt = true;
-    } else if (!fel) {
-      try {
-        nya.push_back(berakna(rum));
-        Skriv(rum, nya.back());
-      } catch (...) {
-        fel = std::current_exception();
-        if (metod == 2) break;
-      }
-    }
+  const project::ProjektFil fil = ProjektFilen();
+  if (metod == 2) {
+    fil.RaknaOmAllaRum(fasad);
+    return;
   }
-  if (saknarMatt) {
+  // A room without its sizes stops the air-change method before any value that does not
+  // convert does, wherever the two rooms lie.
+  struct SaknarMatt {};
+  try {
+    fil.RaknaOmAllaRum(
+        [](const project::IndataPost& rum) {
+          if (rum.RumsHojd().empty() || rum.RumsBredd().empty() || rum.RumsLangd().empty())
+            throw SaknarMatt();
+        },
+        omsattning);
+  } catch (const SaknarMatt&) {
     Owner().ShowMessage(
         "Det finns rum där inte rummets bredd, höjd och längd är angivna\r"
         "Ingen beräkning av nytt infiltrationsflöde utförs\r"
         "Redigera varje rum som saknar uppgifterna så sker\rberäkning av infiltration rumsvis");
-    return;
-  }
-  if (fel) std::rethrow_exception(fel);
-
-  if (poster > 1) fil.Seek(1);
-  for (std::int64_t n = 1; n < poster; ++n) {
-    project::IndataPost rum;
-    fil.Read(rum.Bytes());
-    Skriv(rum, nya[static_cast<std::size_t>(n - 1)]);
-    fil.Seek(n);
-    fil.Write(rum.Bytes());
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/page_control.h"
 #include "platform/simple_controls.h"
 #include "platform/string_grid.h"
+#include "project/projekt_fil.h"
 #include "project/projekt_tillstand.h"
 #include "ui/program_windows.h"
 
@@ -60,7 +61,7 @@ class TForm1 : public plat::Form {
   void HamtaAllmIndata();
   // The major version that a project file must carry: "1" of "1,20".
   int ProgramVersion() const;
-  std::string IndataFilNamn() const { return Projekt.ProjektFilNamn + ".kdi"; }
+  project::ProjektFil ProjektFilen() const { return project::ProjektFil(Projekt.ProjektFilNamn); }
   void ConnectOppnaProjektHandlers();
   // The steps of an opening.
   void NyttProjekt();

@@ -2,13 +2,15 @@
 // controls that need an open project, and the clearing of the previous project's views.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "project/fel_post.h"
 #include "project/indata_post.h"
+#include "project/projekt_fil.h"
 #include "ui/main_window.h"
 #include "ui/main_window/falt_hjalp.h"
 #include "ui/main_window/grids/andring_grid.h"
@@ -21,12 +23,9 @@
 using plat::Answer;
 using plat::MsgButtons;
 using plat::MsgIcon;
-using plat::RecordFile;
 using project::IndataPost;
 
 namespace {
-
-constexpr std::size_t kFelPostSize = 79;
 
 // Only the last extension of the file name itself goes: a point in a directory name or a
 // second extension stays, since a project's name may hold a point.
@@ -99,8 +98,8 @@ void TForm1::FilValKontroll() {
       throw plat::IoError("kan inte skapa filen", Projekt.ProjektFilNamn);
     Projekt.ProjektFilNamn = UtanFiltillagg(Projekt.ProjektFilNamn);
 
-    if (!RecordFile::Exists(IndataFilNamn())) {
-      skapad = IndataFilNamn();
+    if (!ProjektFilen().Finns<IndataPost>()) {
+      skapad = ProjektFilen().FilNamn<IndataPost>();
       NyttProjekt();
     } else {
       BefintligtProjekt();
@@ -132,7 +131,7 @@ void TForm1::NyttProjekt() {
     if (svar == Answer::No) NollStaellAllmData();
   }
   Projekt.NyFil = true;
-  RecordFile(IndataFilNamn(), IndataPost::kSize).Create();
+  ProjektFilen().Skapa<IndataPost>();
   // Room to type a new project's parts, but never fewer rows than the parts kept from the
   // table shown.
   StringGrid3.SetRowCount(std::max(byggdel_grid::kRaderNyFil, StringGrid3.RowCount()));
@@ -151,14 +150,9 @@ void TForm1::BefintligtProjekt() {
   Projekt.FilTom = false;
   Projekt.RumNytt = false;
   NollStaellAllmData();
-  std::int64_t poster = 0;
-  {
-    RecordFile fil(IndataFilNamn(), IndataPost::kSize);
-    fil.OpenReadOnly();
-    poster = fil.Size();
-  }
+  const std::int64_t rum = ProjektFilen().AntalRum();
   // A file of record 0 alone has no room yet: room 1 is the one its first save appends.
-  Nummer.SetText(plat::IntToStr(poster > 1 ? poster - 1 : 1));
+  Nummer.SetText(plat::IntToStr(rum > 0 ? rum : 1));
   HamtaAllmIndata();
 }
 
@@ -187,22 +181,18 @@ void TForm1::IngetProjekt() {
 
 void TForm1::ProjektOppet() {
   AktiveraProjektKontroller(true);
-  RecordFile fel(Projekt.ProjektFilNamn + ".kf", kFelPostSize);
-  bool felFil = true;
+  const project::ProjektFil fil = ProjektFilen();
+  // An error file that cannot be opened for writing is no error of the opening.
+  std::optional<std::int64_t> fel;
   try {
-    fel.Open();
+    fel = fil.AntalPoster<project::FelPost>(project::Atkomst::LasOchSkriv);
   } catch (const plat::IoError&) {
-    felFil = false;
   }
-  if (felFil) {
-    if (fel.Size() > 0) {
-      fel.Close();
-      VisaFel();
-      PageControl1.SetActivePage(&TabSheet5);
-    } else {
-      fel.Create();
-      fel.Close();
-    }
+  if (fel && *fel > 0) {
+    VisaFel();
+    PageControl1.SetActivePage(&TabSheet5);
+  } else if (fel) {
+    fil.Skapa<project::FelPost>();
   }
   VisaFilNamn.SetCaption(Projekt.ProjektFilNamn);
 }

@@ -6,8 +6,7 @@
 #include "calc/infiltration.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "platform/record_file.h"
-#include "project/record_io.h"
+#include "project/projekt_fil.h"
 #include "ui/main_window.h"
 #include "ui/main_window/falt_hjalp.h"
 #include "ui/main_window/grids/radiator_grid.h"
@@ -18,14 +17,12 @@ using project::IndataPost;
 
 namespace {
 
-// Record `nr` of the project file, or nothing when it cannot be read: a missing or short
+// Room `nr` of the project file, or nothing when it cannot be read: a missing or short
 // file, a number beyond its end, or record 0, which is no room.
-std::optional<IndataPost> LasRum(const std::string& path, int nr) {
+std::optional<IndataPost> LasRum(const project::ProjektFil& fil, int nr) {
   if (nr < 1) return std::nullopt;
   try {
-    plat::RecordFile file(path, IndataPost::kSize);
-    file.OpenReadOnly();
-    return project::ReadPost<IndataPost>(file, nr);
+    return fil.LasRum(nr);
   } catch (const plat::IoError&) {
     return std::nullopt;
   }
@@ -106,7 +103,7 @@ void TForm1::NollStaellIndata() {
 
 void TForm1::HamtaTransData(int Nr, bool Kopia) {
   if (Projekt.FilTom) return;
-  const std::optional<IndataPost> post = LasRum(IndataFilNamn(), Nr);
+  const std::optional<IndataPost> post = LasRum(ProjektFilen(), Nr);
   const std::string namn = Rumsnamn.Text();
   NollStaellIndata();
   // An unreadable room shows an empty page, not the name of the room shown before.

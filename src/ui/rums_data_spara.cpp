@@ -6,8 +6,7 @@
 #include "calc/single.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "platform/record_file.h"
-#include "project/record_io.h"
+#include "project/projekt_fil.h"
 #include "ui/main_window.h"
 #include "ui/main_window/falt_hjalp.h"
 #include "ui/main_window/grids/radiator_grid.h"
@@ -18,15 +17,14 @@ using project::IndataPost;
 
 void TForm1::SparaTransData() {
   const std::int32_t n = plat::StrToInt(Nummer.Text());
-  plat::RecordFile file(IndataFilNamn(), IndataPost::kSize);
-  file.Open();
-  const std::int64_t antalPoster = file.Size();
+  const project::ProjektFil fil = ProjektFilen();
+  const std::int64_t antalPoster = fil.AntalPoster<IndataPost>(project::Atkomst::LasOchSkriv);
   // A room lies right after the stored ones at the furthest, so no zeroed records can arise
   // between them; record 0 is never a room.
   const std::int64_t nr = Projekt.FilTom ? 1 : std::min<std::int64_t>(n, antalPoster);
-  if (nr < 1) throw plat::IoError("rum " + Nummer.Text() + " kan inte sparas", file.Path());
-  IndataPost post = Projekt.RumNytt || nr >= antalPoster ? IndataPost()
-                                                         : project::ReadPost<IndataPost>(file, nr);
+  if (nr < 1)
+    throw plat::IoError("rum " + Nummer.Text() + " kan inte sparas", fil.FilNamn<IndataPost>());
+  IndataPost post = Projekt.RumNytt || nr >= antalPoster ? IndataPost() : fil.LasRum(nr);
 
   post.SetRumsnamn(Rumsnamn.Text());
   falt::NollOmTom(AntalLikaRum);
@@ -59,8 +57,7 @@ void TForm1::SparaTransData() {
   post.SetReservFlagga2(0);
   post.SetTotalYta(0);
 
-  project::WritePost(file, nr, post);
-  file.Close();
+  fil.SkrivRum(nr, post);
   if (nr != n) Nummer.SetText(plat::IntToStr(nr));
   Projekt.DataSparad = true;
   Projekt.FilTom = false;

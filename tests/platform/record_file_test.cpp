@@ -203,6 +203,52 @@ TEST_F(RecordFileTest, WrongBufferSizeIsAProgrammingError) {
   EXPECT_THROW(file.Write(small), std::invalid_argument);
 }
 
+TEST_F(RecordFileTest, ManyRecordsInOneCall) {
+  MakeFile(5);
+  RecordFile file(path_, kSize);
+  file.Open();
+  file.Seek(1);
+  std::vector<std::uint8_t> block(3 * kSize);
+  file.ReadRecords(block);
+  EXPECT_EQ(file.Position(), 4);
+  for (std::size_t i = 0; i < block.size(); ++i) EXPECT_EQ(block[i], 2 + i / kSize) << i;
+
+  for (auto& b : block) b += 10;
+  file.Seek(4);
+  file.WriteRecords(block);  // one over the last record, two appended
+  EXPECT_EQ(file.Position(), 7);
+  EXPECT_EQ(file.Size(), 7);
+  file.Seek(5);
+  auto buffer = Record(0);
+  file.Read(buffer);
+  EXPECT_EQ(buffer, Record(13));
+
+  std::vector<std::uint8_t> none;
+  file.ReadRecords(none);
+  EXPECT_EQ(file.Position(), 6);
+}
+
+TEST_F(RecordFileTest, ManyRecordsFailAtTheFirstOneMissing) {
+  MakeFile(4, 3);
+  RecordFile file(path_, kSize);
+  file.Open();
+  file.Seek(2);
+  std::vector<std::uint8_t> block(4 * kSize);
+  ExpectIoError([&] { file.ReadRecords(block); }, "kan inte läsa post 4");
+  EXPECT_EQ(file.Position(), 2);
+  file.Close();
+  file.OpenReadOnly();
+  file.Seek(1);
+  ExpectIoError([&] { file.WriteRecords(block); }, "kan inte skriva post 1");
+  EXPECT_EQ(file.Position(), 1);
+
+  std::vector<std::uint8_t> part(2 * kSize + 1);
+  EXPECT_THROW(file.ReadRecords(part), std::invalid_argument);
+  EXPECT_THROW(file.WriteRecords(part), std::invalid_argument);
+  file.Close();
+  ExpectIoError([&] { file.ReadRecords(block); }, "filen är inte öppen");
+}
+
 TEST_F(RecordFileTest, DestructorAndMoveCloseTheFile) {
   MakeFile(1);
   const std::size_t before = OpenDescriptors();

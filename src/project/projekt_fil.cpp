@@ -1,0 +1,183 @@
+#include "project/projekt_fil.h"
+
+#include <algorithm>
+#include <exception>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/record_file.h"
+#include "project/fel_post.h"
+#include "project/mangd_post.h"
+#include "project/rums_andringar.h"
+#include "project/senast_fil_post.h"
+
+namespace project {
+
+namespace {
+
+// The one place where a record type is tied to its file's extension.
+template <class Post>
+constexpr const char* kFiltillagg = nullptr;
+template <>
+constexpr const char* kFiltillagg<IndataPost> = ".kdi";
+template <>
+constexpr const char* kFiltillagg<FelPost> = ".kf";
+template <>
+constexpr const char* kFiltillagg<MangdPost> = ".kmd";
+template <>
+constexpr const char* kFiltillagg<SenastFilPost> = ".kxl";
+
+std::size_t Byte(std::int64_t poster, std::size_t size) {
+  return static_cast<std::size_t>(poster) * size;
+}
+
+}  // namespace
+
+ProjektFil::ProjektFil(std::string projektFilNamn) : projektFilNamn_(std::move(projektFilNamn)) {}
+
+template <class Post>
+std::string ProjektFil::FilNamn() const {
+  static_assert(kFiltillagg<Post> != nullptr, "no file holds records of this type");
+  return projektFilNamn_ + kFiltillagg<Post>;
+}
+
+template <class Post>
+bool ProjektFil::Finns() const {
+  return plat::RecordFile::Exists(FilNamn<Post>());
+}
+
+template <class Post>
+void ProjektFil::Skapa() const {
+  plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
+  fil.Create();
+  fil.Close();
+}
+
+template <class Post>
+std::int64_t ProjektFil::AntalPoster(Atkomst atkomst) const {
+  plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
+  if (atkomst == Atkomst::LasOchSkriv) fil.Open();
+  else fil.OpenReadOnly();
+  const std::int64_t poster = fil.Size();
+  fil.Close();
+  return poster;
+}
+
+template <class Post>
+Post ProjektFil::Las(std::int64_t n) const {
+  plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
+  fil.OpenReadOnly();
+  Post post;
+  fil.Seek(n);
+  fil.Read(post.Bytes());
+  fil.Close();
+  return post;
+}
+
+template <class Post>
+void ProjektFil::Skriv(std::int64_t n, const Post& post) const {
+  plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
+  fil.Open();
+  fil.Seek(n);
+  fil.Write(post.Bytes());
+  fil.Close();
+}
+
+template <class Post>
+std::vector<Post> ProjektFil::LasAlla() const {
+  plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
+  fil.OpenReadOnly();
+  const std::int64_t antal = fil.Size();
+  std::vector<Post> poster;
+  poster.reserve(static_cast<std::size_t>(antal));
+  std::vector<std::uint8_t> block(Byte(std::min(antal, kBlockPoster), Post::kSize));
+  for (std::int64_t forsta = 0; forsta < antal; forsta += kBlockPoster) {
+    const std::size_t bytes = Byte(std::min(kBlockPoster, antal - forsta), Post::kSize);
+    const std::span<std::uint8_t> del(block.data(), bytes);
+    fil.ReadRecords(del);
+    for (std::size_t at = 0; at < bytes; at += Post::kSize)
+      poster.emplace_back(del.subspan(at, Post::kSize));
+  }
+  fil.Close();
+  return poster;
+}
+
+std::int64_t ProjektFil::AntalRum(Atkomst atkomst) const {
+  return std::max<std::int64_t>(AntalPoster<IndataPost>(atkomst) - 1, 0);
+}
+
+IndataPost ProjektFil::LasRum(std::int64_t n) const {
+  if (n < 1) throw std::invalid_argument("room " + std::to_string(n));
+  return Las<IndataPost>(n);
+}
+
+void ProjektFil::SkrivRum(std::int64_t n, const IndataPost& post) const {
+  if (n < 1) throw std::invalid_argument("room " + std::to_string(n));
+  Skriv(n, post);
+}
+
+void ProjektFil::RaknaOmAllaRum(const RumsSteg& steg) const {
+  RaknaOmAllaRum(RumsKontroll(), steg);
+}
+
+void ProjektFil::RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& steg) const {
+  constexpr std::size_t kSize = IndataPost::kSize;
+  // Opened for writing from the start: a file that cannot be written fails before any work.
+  plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
+  fil.Open();
+  const std::int64_t antalRum = std::max<std::int64_t>(fil.Size() - 1, 0);
+  std::vector<std::uint8_t> block(Byte(std::min(antalRum, kBlockPoster), kSize));
+  const auto lasBlock = [&](std::int64_t forsta) {
+    const std::span<std::uint8_t> del(block.data(),
+                                      Byte(std::min(kBlockPoster, antalRum - forsta), kSize));
+    fil.Seek(1 + forsta);
+    fil.ReadRecords(del);
+    return del;
+  };
+
+  RumsAndringar andringar;
+  std::exception_ptr fel;
+  for (std::int64_t forsta = 0; forsta < antalRum; forsta += kBlockPoster) {
+    const std::span<std::uint8_t> del = lasBlock(forsta);
+    for (std::size_t at = 0; at < del.size(); at += kSize) {
+      const std::span<const std::uint8_t> fore = del.subspan(at, kSize);
+      IndataPost rum(fore);
+      if (kontroll) kontroll(rum);
+      if (fel) continue;
+      try {
+        steg(rum);
+      } catch (...) {
+        if (!kontroll) throw;
+        fel = std::current_exception();
+        continue;
+      }
+      andringar.LaggTill(forsta + static_cast<std::int64_t>(at / kSize), fore, rum.Bytes());
+    }
+  }
+  if (fel) std::rethrow_exception(fel);
+
+  for (std::int64_t forsta = 0; forsta < antalRum; forsta += kBlockPoster) {
+    const std::span<std::uint8_t> del = lasBlock(forsta);
+    andringar.Tillampa(forsta, del);
+    fil.Seek(1 + forsta);
+    fil.WriteRecords(del);
+  }
+  fil.Close();
+}
+
+#define KALORVIK_PROJEKT_FIL_POST(Post)                                   \
+  template std::string ProjektFil::FilNamn<Post>() const;                \
+  template bool ProjektFil::Finns<Post>() const;                         \
+  template void ProjektFil::Skapa<Post>() const;                         \
+  template std::int64_t ProjektFil::AntalPoster<Post>(Atkomst) const;    \
+  template Post ProjektFil::Las<Post>(std::int64_t) const;               \
+  template void ProjektFil::Skriv<Post>(std::int64_t, const Post&) const; \
+  template std::vector<Post> ProjektFil::LasAlla<Post>() const;
+KALORVIK_PROJEKT_FIL_POST(IndataPost)
+KALORVIK_PROJEKT_FIL_POST(FelPost)
+KALORVIK_PROJEKT_FIL_POST(MangdPost)
+KALORVIK_PROJEKT_FIL_POST(SenastFilPost)
+#undef KALORVIK_PROJEKT_FIL_POST
+
+}  // namespace project

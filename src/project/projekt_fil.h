@@ -1,0 +1,83 @@
+// The files of a project, named by the project's path without extension: the project file
+// ".kdi" of `IndataPost` records and its side files, the error file ".kf" of `FelPost`, the
+// material file ".kmd" of `MangdPost` and the last-source file ".kxl" of `SenastFilPost`. The
+// extension is always added, never put in place of one, since a project's name may hold a
+// point. Every window and report reaches these files through this object.
+//
+// No file is kept open: each operation opens what it needs, does its work and closes it on
+// every path, so no file outlives the handler that asked. Every failure raises plat::IoError.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/indata_post.h"
+
+namespace project {
+
+// How a count opens the file. A count that the operation's writing follows opens for writing,
+// so a file that cannot be written stops the operation before it has done anything.
+enum class Atkomst { Las, LasOchSkriv };
+
+class ProjektFil {
+ public:
+  // Records read or written by one call in a pass over a whole file: about 330 KB of rooms,
+  // few enough to stay in the processor's cache while the pass works on them.
+  static constexpr std::int64_t kBlockPoster = 64;
+
+  explicit ProjektFil(std::string projektFilNamn);
+
+  const std::string& ProjektFilNamn() const { return projektFilNamn_; }
+
+  // The file of `Post` records: IndataPost, FelPost, MangdPost or SenastFilPost.
+  template <class Post>
+  std::string FilNamn() const;
+  // True for an existing file that is not a directory.
+  template <class Post>
+  bool Finns() const;
+  // The file anew and empty; an existing one is emptied.
+  template <class Post>
+  void Skapa() const;
+  // Whole records only; a file that does not exist cannot be counted.
+  template <class Post>
+  std::int64_t AntalPoster(Atkomst atkomst = Atkomst::Las) const;
+  template <class Post>
+  Post Las(std::int64_t n) const;
+  // Record n, 0 <= n <= AntalPoster(); n = AntalPoster() appends.
+  template <class Post>
+  void Skriv(std::int64_t n, const Post& post) const;
+  // Every record in file order, read in blocks.
+  template <class Post>
+  std::vector<Post> LasAlla() const;
+
+  // The project file: record 0 holds the general data, record n (n >= 1) room n.
+  std::int64_t AntalRum(Atkomst atkomst = Atkomst::Las) const;  // 0 for an empty file
+  IndataPost LasAllmant() const { return Las<IndataPost>(0); }
+  void SkrivAllmant(const IndataPost& post) const { Skriv(0, post); }
+  // Room n >= 1; record 0 is no room (std::invalid_argument).
+  IndataPost LasRum(std::int64_t n) const;
+  void SkrivRum(std::int64_t n, const IndataPost& post) const;
+
+  // The pass over every room, room 1 first: each room is read and `steg` changes it; only
+  // when every room has been computed is anything written, each room in its place. A step that
+  // throws ends the pass with its error and leaves the file as it was. `kontroll` looks at
+  // every room before its step and stops the pass the same way; its error wins over a step's,
+  // so after a failing step the rooms after it are still checked.
+  //
+  // The file is read in blocks twice, to compute and then to put the changes in and write
+  // the block back; the pass holds one block and the bytes the steps changed, never a copy
+  // of the file (up to 32767 rooms, 169 MB). Writing in place
+  // keeps the file itself (its permissions, its links), which a temporary file renamed over
+  // it would replace.
+  using RumsSteg = std::function<void(IndataPost&)>;
+  using RumsKontroll = std::function<void(const IndataPost&)>;
+  void RaknaOmAllaRum(const RumsSteg& steg) const;
+  void RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& steg) const;
+
+ private:
+  std::string projektFilNamn_;
+};
+
+}  // namespace project

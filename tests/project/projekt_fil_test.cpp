@@ -1,0 +1,214 @@
+#include "project/projekt_fil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "project/fel_post.h"
+#include "project/mangd_post.h"
+#include "project/senast_fil_post.h"
+#include "support/temp_dir.h"
+
+namespace project {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+std::vector<std::uint8_t> Innehall(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+IndataPost Rum(int n) {
+  IndataPost post;
+  post.SetRumsnamn(std::to_string(n) + " Kök");
+  post.SetFlow(std::to_string(n % 1000));
+  post.Reserv()[3] = static_cast<std::uint8_t>(n);
+  return post;
+}
+
+// A project of record 0 and `antal` rooms, written through the object itself.
+class ProjektFilTest : public ::testing::Test {
+ protected:
+  void Skriv(int antal) {
+    fil.Skapa<IndataPost>();
+    IndataPost allmant;
+    allmant.SetVersion("1");
+    fil.SkrivAllmant(allmant);
+    for (int n = 1; n <= antal; ++n) fil.SkrivRum(n, Rum(n));
+  }
+
+  TempDir dir;
+  ProjektFil fil{dir.File("Villa 1.2 Ek")};
+};
+
+TEST_F(ProjektFilTest, EachFileIsTheProjectPathWithItsExtensionAdded) {
+  const std::string bas = dir.File("Villa 1.2 Ek");
+  EXPECT_EQ(fil.ProjektFilNamn(), bas);
+  EXPECT_EQ(fil.FilNamn<IndataPost>(), bas + ".kdi");
+  EXPECT_EQ(fil.FilNamn<FelPost>(), bas + ".kf");
+  EXPECT_EQ(fil.FilNamn<MangdPost>(), bas + ".kmd");
+  EXPECT_EQ(fil.FilNamn<SenastFilPost>(), bas + ".kxl");
+}
+
+TEST_F(ProjektFilTest, RecordZeroAndRooms) {
+  EXPECT_FALSE(fil.Finns<IndataPost>());
+  EXPECT_THROW(fil.AntalRum(), plat::IoError);
+  EXPECT_THROW(fil.LasAllmant(), plat::IoError);
+  fil.Skapa<IndataPost>();
+  EXPECT_TRUE(fil.Finns<IndataPost>());
+  EXPECT_EQ(fil.AntalRum(), 0);
+
+  Skriv(3);
+  EXPECT_EQ(fs::file_size(fil.FilNamn<IndataPost>()), 4 * IndataPost::kSize);
+  EXPECT_EQ(fil.AntalPoster<IndataPost>(), 4);
+  EXPECT_EQ(fil.AntalRum(Atkomst::LasOchSkriv), 3);
+  EXPECT_EQ(fil.LasAllmant().Version(), "1");
+  EXPECT_EQ(fil.LasRum(2).Rumsnamn(), "2 Kök");
+
+  IndataPost andrad = fil.LasRum(2);
+  andrad.SetFlow("45");
+  fil.SkrivRum(2, andrad);
+  EXPECT_EQ(fil.LasRum(2).Flow(), "45");
+  EXPECT_EQ(fil.LasRum(2).Reserv()[3], 2);
+  EXPECT_EQ(fil.AntalRum(), 3);
+
+  EXPECT_THROW(fil.LasRum(4), plat::IoError);
+  EXPECT_THROW(fil.SkrivRum(5, Rum(5)), plat::IoError);  // no gap after the last room
+  EXPECT_THROW(fil.LasRum(0), std::invalid_argument);    // record 0 is no room
+  EXPECT_THROW(fil.SkrivRum(0, Rum(0)), std::invalid_argument);
+}
+
+TEST_F(ProjektFilTest, SideFilesHoldTheirOwnRecords) {
+  EXPECT_FALSE(fil.Finns<FelPost>());
+  EXPECT_THROW(fil.AntalPoster<FelPost>(Atkomst::LasOchSkriv), plat::IoError);
+  fil.Skapa<FelPost>();
+  EXPECT_EQ(fil.AntalPoster<FelPost>(), 0);
+  // More errors than one block holds, so the whole-file read crosses a block's end.
+  const int antal = static_cast<int>(ProjektFil::kBlockPoster) + 3;
+  for (int n = 0; n < antal; ++n) {
+    FelPost fel;
+    fel.SetNr(static_cast<std::int16_t>(n + 1));
+    fel.SetFelmeddelande("Inga Transmissionsdata");
+    fil.Skriv(n, fel);
+  }
+  EXPECT_EQ(fs::file_size(fil.FilNamn<FelPost>()), antal * FelPost::kSize);
+  const std::vector<FelPost> alla = fil.LasAlla<FelPost>();
+  ASSERT_EQ(alla.size(), static_cast<std::size_t>(antal));
+  for (int n = 0; n < antal; ++n) EXPECT_EQ(alla[n].Nr(), n + 1);
+  EXPECT_EQ(fil.Las<FelPost>(antal - 1).Felmeddelande(), "Inga Transmissionsdata");
+
+  MangdPost mangd;
+  mangd.SetFabrikat("Purmo");
+  fil.Skapa<MangdPost>();
+  fil.Skriv(0, mangd);
+  mangd.SetMangd(4);
+  fil.Skriv(0, mangd);
+  EXPECT_EQ(fil.LasAlla<MangdPost>().size(), 1u);
+  EXPECT_EQ(fil.Las<MangdPost>(0).Mangd(), 4);
+
+  SenastFilPost senast;
+  senast.SetFilNamn("/hem/åsa/Kv. Ek.kdi");
+  fil.Skapa<SenastFilPost>();
+  fil.Skriv(0, senast);
+  EXPECT_EQ(fil.Las<SenastFilPost>(0).FilNamn(), "/hem/åsa/Kv. Ek.kdi");
+  EXPECT_EQ(fs::file_size(fil.FilNamn<SenastFilPost>()), SenastFilPost::kSize);
+
+  fil.Skapa<FelPost>();
+  EXPECT_TRUE(fil.LasAlla<FelPost>().empty());
+  EXPECT_FALSE(fil.Finns<IndataPost>());  // the side files are no project
+}
+
+TEST_F(ProjektFilTest, ThePassComputesEveryRoomAndWritesThemInPlace) {
+  // More rooms than two blocks, and not a whole number of them.
+  const int antal = 2 * static_cast<int>(ProjektFil::kBlockPoster) + 5;
+  Skriv(antal);
+  const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
+  std::vector<std::string> sedda;
+  fil.RaknaOmAllaRum([&](IndataPost& rum) {
+    sedda.push_back(rum.Rumsnamn());
+    rum.SetTransmission(std::to_string(sedda.size() * 10));
+    // The first and the last bytes of the record change too.
+    rum.SetVersion("9");
+    rum.SetLopmeterKarm(-1);
+  });
+
+  ASSERT_EQ(sedda.size(), static_cast<std::size_t>(antal));
+  EXPECT_EQ(sedda.front(), "1 Kök");
+  EXPECT_EQ(sedda.back(), std::to_string(antal) + " Kök");
+  const std::vector<std::uint8_t> efter = Innehall(fil.FilNamn<IndataPost>());
+  ASSERT_EQ(efter.size(), fore.size());
+  for (int n = 1; n <= antal; ++n) {
+    IndataPost vantat = Rum(n);
+    vantat.SetTransmission(std::to_string(n * 10));
+    vantat.SetVersion("9");
+    vantat.SetLopmeterKarm(-1);
+    const auto at = efter.begin() + static_cast<long>(n * IndataPost::kSize);
+    EXPECT_TRUE(std::equal(vantat.Bytes().begin(), vantat.Bytes().end(), at)) << n;
+  }
+  EXPECT_TRUE(std::equal(fore.begin(), fore.begin() + IndataPost::kSize, efter.begin()));
+}
+
+TEST_F(ProjektFilTest, AFailingRoomLeavesTheFileAsItWas) {
+  Skriv(300);
+  const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
+  const std::size_t oppna = OpenDescriptors();
+  struct Fall {
+    const char* namn;
+    int kontrollFel;  // the room whose check fails, 0 for none
+    int stegFel;      // the room whose step fails, 0 for none
+    const char* vantat;
+  };
+  for (const Fall& c : {Fall{"the last room's step", 0, 300, "steg"},
+                        Fall{"a check after a failing step", 290, 2, "kontroll"},
+                        Fall{"the first room's check", 1, 0, "kontroll"}}) {
+    SCOPED_TRACE(c.namn);
+    int steg = 0;
+    int kontroll = 0;
+    try {
+      fil.RaknaOmAllaRum(
+          [&](const IndataPost&) {
+            if (++kontroll == c.kontrollFel) throw std::runtime_error("kontroll");
+          },
+          [&](IndataPost& rum) {
+            rum.SetTransmission("1");
+            if (++steg == c.stegFel) throw plat::ConvertError("steg");
+          });
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.vantat);
+    }
+    EXPECT_EQ(steg, c.stegFel) << "no room is computed after a failing one";
+    EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
+    EXPECT_EQ(OpenDescriptors(), oppna);
+  }
+}
+
+TEST_F(ProjektFilTest, AProjectWithoutRoomsOrFileGivesThePassNothing) {
+  fil.Skapa<IndataPost>();
+  fil.SkrivAllmant(IndataPost());
+  int steg = 0;
+  fil.RaknaOmAllaRum([&](IndataPost&) { ++steg; });
+  EXPECT_EQ(steg, 0);
+  EXPECT_EQ(fs::file_size(fil.FilNamn<IndataPost>()), IndataPost::kSize);
+
+  const ProjektFil saknas(dir.File("saknas"));
+  EXPECT_THROW(saknas.RaknaOmAllaRum([&](IndataPost&) { ++steg; }), plat::IoError);
+  EXPECT_EQ(steg, 0);
+  EXPECT_FALSE(saknas.Finns<IndataPost>());
+}
+
+}  // namespace
+}  // namespace project
