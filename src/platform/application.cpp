@@ -16,8 +16,9 @@ void Application::RemoveForm(Form& form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
   if (active_ == &form) active_ = nullptr;
   if (mainForm_ == &form) mainForm_ = nullptr;
-  if (pendingDrag_ && pendingDrag_->OwnerForm() == &form) pendingDrag_ = nullptr;
-  if (dragTarget_ && dragTarget_->OwnerForm() == &form) dragTarget_ = nullptr;
+  // The form's controls are gone by now: only the forms recorded with them may be compared.
+  if (pendingDragForm_ == &form) SetPendingDrag(nullptr, false);
+  if (dragTargetForm_ == &form) SetDragTarget(nullptr);
 }
 
 void Application::Activate(Form* form) {
@@ -92,7 +93,13 @@ void Application::SetCursor(CursorShape shape) {
 
 void Application::SetPendingDrag(Control* source, bool immediate) {
   pendingDrag_ = source;
+  pendingDragForm_ = source ? source->OwnerForm() : nullptr;
   pendingImmediate_ = immediate;
+}
+
+void Application::SetDragTarget(Control* target) {
+  dragTarget_ = target;
+  dragTargetForm_ = target ? target->OwnerForm() : nullptr;
 }
 
 void Application::Terminate() {

@@ -51,10 +51,10 @@ class Application {
   void SetPendingDrag(Control* source, bool immediate);
   Control* PendingDrag() const { return pendingDrag_; }
   bool PendingDragImmediate() const { return pendingImmediate_; }
-  void ClearPendingDrag() { pendingDrag_ = nullptr; }
+  void ClearPendingDrag() { SetPendingDrag(nullptr, false); }
   // The control whose drag-over accepted last: the only one a drop may land on.
   Control* DragTarget() const { return dragTarget_; }
-  void SetDragTarget(Control* target) { dragTarget_ = target; }
+  void SetDragTarget(Control* target);
 
   void Terminate();
   bool Terminated() const { return terminated_; }
@@ -72,6 +72,9 @@ class Application {
   Control* pendingDrag_ = nullptr;
   bool pendingImmediate_ = false;
   Control* dragTarget_ = nullptr;
+  // The forms of the two controls above, which outlive them while a form is destroyed.
+  Form* pendingDragForm_ = nullptr;
+  Form* dragTargetForm_ = nullptr;
   bool terminated_ = false;
 };
 
