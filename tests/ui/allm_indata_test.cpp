@@ -182,8 +182,11 @@ TEST_F(AllmIndata, ASaveRewritesOnlyTheFieldsThePageOwns) {
       mayChange[t.offset + i] = true;
   for (std::size_t at : ownedInts)
     for (std::size_t i = 0; i < 4; ++i) mayChange[at + i] = true;
-  for (std::size_t i = 0; i < after.size(); ++i)
-    if (i >= kPost || !mayChange[i]) ASSERT_EQ(after[i], before[i]) << "byte " << i;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (i >= kPost || !mayChange[i]) {
+      ASSERT_EQ(after[i], before[i]) << "byte " << i;
+    }
+  }
 
   EXPECT_EQ(Get(after, 0, kAnl1), "Nytt namn");
   EXPECT_EQ(Get(after, 0, kAnl2), "Hus 2");
