@@ -1,5 +1,5 @@
 // The page control's handlers and the change handler that marks the input as changed.
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 void TForm1::RumsnamnChange() {
   Projekt.DataChanges = true;

@@ -1,5 +1,5 @@
 // Which handler each control's events run.
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 void TForm1::ConnectHandlers() {
   OnActivate = [this] { FormActivate(); };

@@ -2,7 +2,7 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 void TForm1::ProbeDecimalSeparator() {
   try {

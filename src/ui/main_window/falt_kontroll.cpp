@@ -5,7 +5,7 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 enum Metod { kIngen = 0, kOmsattning = 1, kFasad = 2 };

@@ -2,7 +2,7 @@
 // is opened.
 #include "platform/application.h"
 #include "platform/colors.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

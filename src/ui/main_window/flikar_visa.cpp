@@ -7,7 +7,7 @@
 #include "platform/application.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/grid_rader.h"
+#include "ui/main_window/grid_rader.h"
 
 namespace gridrader {
 

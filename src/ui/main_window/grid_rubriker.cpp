@@ -1,5 +1,5 @@
 // The headings of the main window's grids, written again at every activation.
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 void Rubriker(plat::StringGrid& grid, int row, std::initializer_list<const char*> texts) {

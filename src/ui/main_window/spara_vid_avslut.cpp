@@ -1,6 +1,6 @@
 // Saving the page shown, on closing and before another project is opened, as leaving it does but
 // for the outdoor-temperature check.
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 void TForm1::SparaVidAvslut() {
   if (!Projekt.DataChanges || !Projekt.FilOppen) return;

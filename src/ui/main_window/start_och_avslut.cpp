@@ -1,14 +1,14 @@
 // What the main window does once when it is created, when it is closed, and the about box.
 #include <filesystem>
 
-#include "app/about_box.h"
+#include "ui/om/about_box.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "project/anvandar_post.h"
 #include "project/record_io.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 using namespace plat;
 

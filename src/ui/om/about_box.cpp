@@ -1,4 +1,4 @@
-#include "app/about_box.h"
+#include "ui/om/about_box.h"
 
 TAboutBox::TAboutBox(plat::Application& app) : Form(app, "AboutBox", "Om..") {
   borderStyle = plat::BorderStyle::Dialog;

@@ -8,7 +8,7 @@
 #include "platform/record_file.h"
 #include "project/indata_post.h"
 #include "project/record_io.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 using plat::IntToStr;
 using plat::StrToInt;

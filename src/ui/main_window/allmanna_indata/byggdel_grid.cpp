@@ -2,8 +2,8 @@
 // number cells the user leaves.
 #include "platform/application.h"
 #include "platform/numbers.h"
-#include "ui/grid_rader.h"
-#include "ui/main_window.h"
+#include "ui/main_window/grid_rader.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 constexpr int kForstaRad = 2;

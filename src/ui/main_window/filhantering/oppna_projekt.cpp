@@ -9,7 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "project/indata_post.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 using plat::Answer;
 using plat::MsgButtons;

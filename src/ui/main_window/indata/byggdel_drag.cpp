@@ -2,8 +2,8 @@
 // onto a name cell of the surface grid: column 0 makes a main surface, column 1 a sub-surface
 // whose U-value is stored as its difference from the main surface above it.
 #include "platform/numbers.h"
-#include "ui/main_window.h"
-#include "ui/yt_rader.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/indata/yt_rader.h"
 
 using namespace ytor;
 

@@ -1,6 +1,6 @@
 // Which handler the events of the surface and building-part grids, the building-part list and
 // the checked input fields run.
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 void TForm1::ConnectGridAndFieldHandlers() {
   StringGrid1.OnSelectCell = [this](int col, int row, bool& can) {

@@ -8,8 +8,8 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "project/record_io.h"
-#include "ui/main_window.h"
-#include "ui/rums_falt.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/indata/rums_falt.h"
 
 using project::IndataPost;
 

@@ -9,8 +9,8 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "ui/main_window.h"
-#include "ui/yt_rader.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/indata/yt_rader.h"
 
 using namespace plat;
 using namespace ytor;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "project/indata_post.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace rums_falt {
 

@@ -1,8 +1,8 @@
 // Editing the surface grid: tidying the cell left, the part power of the row selected, one
 // name per row, and one inside temperature for the whole room.
 #include "platform/utf8.h"
-#include "ui/main_window.h"
-#include "ui/yt_rader.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/indata/yt_rader.h"
 
 using namespace ytor;
 

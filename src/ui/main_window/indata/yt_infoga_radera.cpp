@@ -2,9 +2,9 @@
 // main surface above it, so each keeps its own U-value.
 #include "platform/application.h"
 #include "platform/numbers.h"
-#include "ui/grid_rader.h"
-#include "ui/main_window.h"
-#include "ui/yt_rader.h"
+#include "ui/main_window/grid_rader.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/indata/yt_rader.h"
 
 using namespace ytor;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/application.h"
-#include "ui/main_window.h"
-#include "ui/yt_rader.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/indata/yt_rader.h"
 
 using namespace ytor;
 

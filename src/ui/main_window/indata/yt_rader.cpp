@@ -1,4 +1,4 @@
-#include "ui/yt_rader.h"
+#include "ui/main_window/indata/yt_rader.h"
 
 namespace ytor {
 
