@@ -206,10 +206,3 @@ std::string TForm1::InfiltrationEffektChange(const std::string& Flow, const std:
   return IntToStr(calc::InfiltrationEffekt(StrToFloat(Flow, sep), StrToFloat(TempInne, sep),
                                            StrToFloat(TempUte, sep)));
 }
-
-void TForm1::ConnectInfiltrationMetodHandlers() {
-  InfiltrationRadioGroup.OnClick = [this] { InfiltrationRadioGroupClick(); };
-  InfiltrationRadioGroup.OnEnter = [this] { InfiltrationRadioGroupEnter(); };
-  InfiltrationRadioGroup.OnExit = [this] { InfiltrationRadioGroupExit(); };
-  GroupBox31.OnExit = [this] { InfiltrationRadioGroupExit(); };
-}

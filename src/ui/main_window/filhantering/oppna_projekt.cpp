@@ -47,12 +47,6 @@ void Tom(plat::StringGrid& grid, int fromRow) {
 
 }  // namespace
 
-void TForm1::ConnectOppnaProjektHandlers() {
-  OpenButton.OnClick = [this] { OpenButtonClick(); };
-  New1.OnClick = [this] { OpenButtonClick(); };
-  Open1.OnClick = [this] { OpenButtonClick(); };
-}
-
 int TForm1::ProgramVersion() const {
   return static_cast<int>(plat::Trunc(plat::StrToFloat(DecimalFormat(kVersion), Separator())));
 }

@@ -1,65 +1,38 @@
-// Which handler the events of the surface and building-part grids, the building-part list and
-// the checked input fields run.
+// Which handler the events of the "Indata" page run: the room fields, the surface grid, the
+// building-part list and the heat-loss fields.
 #include "ui/main_window/main_window.h"
 
-void TForm1::ConnectGridAndFieldHandlers() {
-  StringGrid1.OnSelectCell = [this](int col, int row, bool& can) {
-    StringGrid1SelectCell(col, row, can);
-  };
-  StringGrid1.OnDrawCell = [this](int col, int row, const plat::CellDrawState& state,
-                                  plat::CellPaint& paint) {
-    StringGrid1DrawCell(col, row, state, paint);
-  };
-  StringGrid1.OnSetEditText = [this](int col, int row, const std::string& text) {
-    StringGrid1SetEditText(col, row, text);
-  };
-  StringGrid1.OnEnter = [this] { StringGrid1Enter(); };
-  StringGrid1.OnExit = [this] { StringGrid1Exit(); };
-  StringGrid1.OnMouseDown = [this](plat::MouseButton button, int x, int y) {
-    StringGrid1MouseDown(button, x, y);
-  };
-  StringGrid1.OnDragOver = [this](plat::Control& source, int x, int y, bool& accept) {
-    StringGrid1DragOver(source, x, y, accept);
-  };
-  StringGrid1.OnDragDrop = [this](plat::Control& source, int x, int y) {
-    StringGrid1DragDrop(source, x, y);
-  };
-  InfogaYtorSpeedButton.OnClick = [this] { InfogaYtorSpeedButtonClick(); };
-  RaderaYtorSpeedButton.OnClick = [this] { RaderaYtorSpeedButtonClick(); };
+void TForm1::ConnectIndata() {
+  for (plat::Edit* e : {&Info, &Rumsnamn, &TotalEffekt, &TilluftsEffekt, &InfiltrationsFlow, &InfiltrationEffekt})
+    Connect(e->OnChange, &TForm1::RumsnamnChange);
 
-  StringGrid3.OnSelectCell = [this](int col, int row, bool& can) {
-    StringGrid3SelectCell(col, row, can);
-  };
-  StringGrid3.OnSetEditText = [this](int col, int row, const std::string& text) {
-    StringGrid3SetEditText(col, row, text);
-  };
-  StringGrid3.OnExit = [this] { StringGrid3Exit(); };
-  InfogaByggdelSpeedButton.OnClick = [this] { InfogaByggdelSpeedButtonClick(); };
-  RaderaByggdelSpeedButton.OnClick = [this] { RaderaByggdelSpeedButtonClick(); };
+  Connect(StringGrid1.OnSelectCell, &TForm1::StringGrid1SelectCell);
+  Connect(StringGrid1.OnDrawCell, &TForm1::StringGrid1DrawCell);
+  Connect(StringGrid1.OnSetEditText, &TForm1::StringGrid1SetEditText);
+  Connect(StringGrid1.OnEnter, &TForm1::StringGrid1Enter);
+  Connect(StringGrid1.OnExit, &TForm1::StringGrid1Exit);
+  Connect(StringGrid1.OnMouseDown, &TForm1::StringGrid1MouseDown);
+  Connect(StringGrid1.OnDragOver, &TForm1::StringGrid1DragOver);
+  Connect(StringGrid1.OnDragDrop, &TForm1::StringGrid1DragDrop);
+  Connect(InfogaYtorSpeedButton.OnClick, &TForm1::InfogaYtorSpeedButtonClick);
+  Connect(RaderaYtorSpeedButton.OnClick, &TForm1::RaderaYtorSpeedButtonClick);
+  Connect(StringGrid4.OnMouseDown, &TForm1::StringGrid4MouseDown);
 
-  StringGrid4.OnMouseDown = [this](plat::MouseButton button, int x, int y) {
-    StringGrid4MouseDown(button, x, y);
-  };
+  Connect(Flow.OnChange, &TForm1::FlowChange);
+  Connect(TilluftsTempRum.OnChange, &TForm1::TilluftsTempRumChange);
+  Connect(RumsLangd.OnChange, &TForm1::RumsLangdChange);
+  Connect(RumsBredd.OnChange, &TForm1::RumsBreddChange);
+  Connect(RumsHojd.OnChange, &TForm1::RumsHojdChange);
+  Connect(RumsLangd.OnExit, &TForm1::RumsLangdExit);
+  Connect(RumsBredd.OnExit, &TForm1::RumsBreddExit);
+  Connect(RumsHojd.OnExit, &TForm1::RumsHojdExit);
+  Connect(AntalLikaRum.OnChange, &TForm1::AntalLikaRumChange);
 
-  Flow.OnChange = [this] { FlowChange(); };
-  TilluftsTempRum.OnChange = [this] { TilluftsTempRumChange(); };
-  TilluftsTempAllm.OnChange = [this] { TilluftsTempAllmChange(); };
-  UteTempEdit.OnChange = [this] { UteTempEditChange(); };
-  NyTempLuft.OnChange = [this] { NyTempLuftChange(); };
-  NyUteTemp.OnChange = [this] { NyUteTempChange(); };
-  Infiltration.OnChange = [this] { InfiltrationChange(); };
-  Infiltration.OnExit = [this] { InfiltrationExit(); };
-  InfiltrationFoD.OnChange = [this] { InfiltrationFoDChange(); };
-  InfiltrationFoD.OnExit = [this] { InfiltrationFoDExit(); };
-  RumsLangd.OnChange = [this] { RumsLangdChange(); };
-  RumsBredd.OnChange = [this] { RumsBreddChange(); };
-  RumsHojd.OnChange = [this] { RumsHojdChange(); };
-  RumsLangd.OnExit = [this] { RumsLangdExit(); };
-  RumsBredd.OnExit = [this] { RumsBreddExit(); };
-  RumsHojd.OnExit = [this] { RumsHojdExit(); };
-  NyOms.OnExit = [this] { NyOmsExit(); };
-  StringGrid9.OnExit = [this] { StringGrid9Exit(); };
-  AntalLikaRum.OnChange = [this] { AntalLikaRumChange(); };
-  TotalYta.OnChange = [this] { TotalYtaChange(); };
-  TotalYta.OnExit = [this] { TotalYtaExit(); };
+  Connect(Transmission.OnClick, &TForm1::TransmissionClick);
+  Connect(GroupBox13.OnExit, &TForm1::TilluftsEffektClick);
+  Connect(TilluftsEffekt.OnClick, &TForm1::TilluftsEffektClick);
+  Connect(RumsDataGroupBox.OnExit, &TForm1::RumsDataGroupBoxExit);
+  Connect(InfiltrationEffekt.OnClick, &TForm1::InfiltrationEffektClick);
+  Connect(TotalEffekt.OnClick, &TForm1::TotalEffektClick);
+  Connect(Flow.OnExit, &TForm1::TotalEffektClick);
 }

@@ -180,13 +180,3 @@ void TForm1::TotalEffektClick() {
   TotalEffekt.SetText(IntToStr(calc::TotalEffekt(metod, tilluft, transmission, infiltration)));
   SummaRadiatorEffektClick();
 }
-
-void TForm1::ConnectRumsEffektHandlers() {
-  Transmission.OnClick = [this] { TransmissionClick(); };
-  GroupBox13.OnExit = [this] { TilluftsEffektClick(); };
-  TilluftsEffekt.OnClick = [this] { TilluftsEffektClick(); };
-  RumsDataGroupBox.OnExit = [this] { RumsDataGroupBoxExit(); };
-  InfiltrationEffekt.OnClick = [this] { InfiltrationEffektClick(); };
-  TotalEffekt.OnClick = [this] { TotalEffektClick(); };
-  Flow.OnExit = [this] { TotalEffektClick(); };
-}
