@@ -145,7 +145,7 @@ class TForm1 : public plat::Form,
   void StringGrid3Exit();
   void InfiltrationRadioGroupClick();
   void InfiltrationRadioGroupEnter();
-  // Field checks (main_window/falt_kontroll.cpp, shared with the other pages).
+  // Field checks (allm_falt_kontroll.cpp).
   void TilluftsTempAllmChange();
   void UteTempEditChange();
   void InfiltrationChange();
@@ -172,7 +172,7 @@ class TForm1 : public plat::Form,
   void TilluftsEffektClick();
   void RumsDataGroupBoxExit();
   void InfiltrationEffektClick();
-  // Field checks (main_window/falt_kontroll.cpp).
+  // Field checks (rums_falt_kontroll.cpp).
   void FlowChange();
   void TilluftsTempRumChange();
   void RumsLangdChange();
@@ -188,7 +188,7 @@ class TForm1 : public plat::Form,
 
   // ---- Generella ändringar: generella_andringar/ ----
   void ConnectGenerellaAndringar();
-  // Field checks (main_window/falt_kontroll.cpp).
+  // Field checks (gen_falt_kontroll.cpp).
   void NyTempLuftChange();
   void NyUteTempChange();
   void NyOmsExit();
