@@ -41,25 +41,24 @@ class TForm1 : public plat::Form,
 
   static constexpr const char* kVersion = "1,20";
 
-  // ---- Routines the other windows and start-up call ----
-  // Start-up: the main window's creation handler.
+  // ---- Routines that start-up, the other windows and the pages' operations call ----
+  // The window (main_window/). FormCreate is the creation handler, run by start-up.
   void FormCreate();
   // Asked by FormCreate to take the first splash window off the screen.
   std::function<void()> ReleaseSplash;
-
-  // Number texts.
   std::string DecimalFormat(const std::string& text) const;
   char Separator() const { return Projekt.DecimalPunkt ? '.' : ','; }
   // The major version that a project file must carry: "1" of "1,20".
   int ProgramVersion() const;
   std::string IndataFilNamn() const { return Projekt.ProjektFilNamn + ".kdi"; }
-
-  // Record 0 and the general data (allmanna_indata/).
-  void HamtaAllmIndata();
-  void SparaAllmIndata();
   // Saves the page shown when its input changed, as leaving it does but without the
   // outdoor-temperature check: on closing and before another project is opened.
   void SparaVidAvslut();
+  void KolumnBredd();
+
+  // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
+  void HamtaAllmIndata();
+  void SparaAllmIndata();
   // Whether the design outdoor temperature is the outside temperature of a building part.
   bool TestUteTemperatur();
   void KontrollGrid3();
@@ -68,7 +67,7 @@ class TForm1 : public plat::Form,
   std::string InfiltrationEffektChange(const std::string& Flow, const std::string& TempInne,
                                        const std::string& TempUte);
 
-  // The room record and its heat loss (indata/).
+  // Indata (indata/): the room record, its surfaces, its heat loss and its radiators.
   void HamtaTransData(int Nr, bool Kopia);
   void SparaTransData();
   void NollStaellIndata();
@@ -83,14 +82,11 @@ class TForm1 : public plat::Form,
   void EffektKorrigering();
   // Refills the radiator list's choice of catalogue files.
   void VisaMaterial();
-  // Compares the radiators' output with the room total.
-  void SummaRadiatorEffektClick();
 
-  // The summary and the error list (sammanstallning/, felmeddelande/), column widths.
+  // Sammanställning and Felmeddelande (sammanstallning/, felmeddelande/).
   void VisaIndata();
   void VisaResultat();
   void VisaFel();
-  void KolumnBredd();
 
   // ---- What the pages' handlers remember between events ----
   // The row of the building-part list pressed last, the source of a drag.
@@ -172,6 +168,8 @@ class TForm1 : public plat::Form,
   void TilluftsEffektClick();
   void RumsDataGroupBoxExit();
   void InfiltrationEffektClick();
+  // Compares the radiators' output with the room total.
+  void SummaRadiatorEffektClick();
   // Field checks (rums_falt_kontroll.cpp).
   void FlowChange();
   void TilluftsTempRumChange();
