@@ -12,7 +12,7 @@
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "stort_projekt.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/program_windows.h"
 
 namespace {

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/about_box.h"
-#include "app/splash_form.h"
+#include "ui/om/about_box.h"
+#include "ui/om/splash_form.h"
 #include "platform/application.h"
-#include "project/choose_dir_form.h"
-#include "project/kop_rum.h"
-#include "radiators/nfaktor.h"
-#include "radiators/radiator_filter.h"
-#include "radiators/radiator_lista.h"
-#include "ui/main_window.h"
+#include "ui/katalogval/choose_dir_form.h"
+#include "ui/sok_och_kopiera/kop_rum.h"
+#include "ui/filter_och_omvandlare/nfaktor.h"
+#include "ui/filter_och_omvandlare/radiator_filter.h"
+#include "ui/radiator_lista/radiator_lista.h"
+#include "ui/main_window/main_window.h"
 #include "ui/program_windows.h"
-#include "ui/strak_dlg.h"
+#include "ui/sok_och_kopiera/strak_dlg.h"
 
 class Program {
  public:

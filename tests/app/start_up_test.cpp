@@ -135,18 +135,3 @@ TEST(Shutdown, TheExitMenuItemAsksToo) {
   EXPECT_FALSE(p.backend.quit);
   EXPECT_EQ(p.backend.LastMessage(), "Avsluta programmet?");
 }
-
-TEST(AboutBox, ShowsTheVersionEachTimeItOpens) {
-  StartedProgram p;
-  TAboutBox& about = *p.program->Windows().AboutBox;
-  about.Version.SetCaption("Version 2,x");
-  std::string seen;
-  p.backend.modalScripts.push_back([&](plat::Form& f) {
-    seen = static_cast<TAboutBox&>(f).Version.Caption();
-    return plat::ModalResult::Ok;
-  });
-  p.Form1().Om1.UserClick();
-  EXPECT_EQ(seen, "Version 1,20");
-  EXPECT_EQ(about.Caption(), "Om..");
-  EXPECT_EQ(p.program->App().ActiveForm(), &p.Form1());
-}

@@ -65,7 +65,7 @@ TEST_F(RumsEffektTest, TransmissionSumsTheNamedRowsAndNormalisesTheirCells) {
 
 TEST_F(RumsEffektTest, ACountOfZeroCountsOnce) {
   Yta(2, {"Golv", "", "0", "2", "5", "0,2", "20", "10", "0"});
-  f.TransmissionClick();
+  f.Transmission.UserClick();
   EXPECT_EQ(f.Transmission.Text(), "20");
   EXPECT_EQ(Cell(2, 2), "1");
 }
@@ -78,7 +78,7 @@ TEST_F(RumsEffektTest, RunningSumRoundsHalvesToEven) {
   // 1 × 1 × 1 × 0.5 × (Ti − 0): 12.5 and 13.5.
   for (const Fall& fall : {Fall{"25", "12"}, Fall{"27", "14"}}) {
     Yta(2, {"Vägg", "", "1", "1", "1", "0,5", fall.tempInne, "0", "0"});
-    f.TransmissionClick();
+    f.Transmission.UserClick();
     EXPECT_EQ(f.Transmission.Text(), fall.transmission) << fall.tempInne;
   }
 }
@@ -88,7 +88,7 @@ TEST_F(RumsEffektTest, ARowThatDoesNotConvertEmptiesTheTransmissionAndStopsThere
   Yta(3, {"Fönster", "", "", "", "1,5", "1.5", "20", "-14", ""});
   Yta(4, {"Dörr", "", "", "0.9", "2.1", "1", "20", "-14", ""});
 
-  f.TransmissionClick();
+  f.Transmission.UserClick();
   EXPECT_EQ(f.Transmission.Text(), "");
   EXPECT_EQ(Cell(2, 3), "1");    // the failing row was normalised first
   EXPECT_EQ(Cell(5, 3), "1,5");
@@ -181,7 +181,7 @@ TEST_F(RumsEffektTest, SupplyAirFailures) {
     Yta(2, {"Vägg", "", "1", "1", "1", "1", c.rumsTemp, "0", "0"});
     p.backend.messages.clear();
 
-    f.TilluftsEffektClick();
+    f.TilluftsEffekt.UserClick();
 
     const std::string fallet = c.flow + "/" + c.tilluftsTemp + "/" + c.rumsTemp;
     ASSERT_EQ(p.backend.messages.size(), 1u) << fallet;
@@ -241,7 +241,7 @@ TEST_F(RumsEffektTest, RoomSizesThatDoNotConvertBlockTheInfiltrationSilently) {
   Yta(2, {"Vägg", "", "1", "4", "2,5", "0,3", "20", "-14", "0"});
   Rumsmatt("4", "tre", "2,5");
   f.InfiltrationsFlow.SetText("5");
-  f.RumsDataGroupBoxExit();
+  f.InfiltrationEffekt.UserClick();
   EXPECT_EQ(f.RumsBredd.BackColor(), kRed);
   EXPECT_EQ(f.InfiltrationsFlow.Text(), "5");
 
@@ -250,7 +250,7 @@ TEST_F(RumsEffektTest, RoomSizesThatDoNotConvertBlockTheInfiltrationSilently) {
   Rumsmatt("", "3", "2,5");
   f.RumsLangd.SetColor(kWindow);
   f.RumsBredd.SetColor(kRed);
-  f.RumsDataGroupBoxExit();
+  f.InfiltrationEffekt.UserClick();
   EXPECT_EQ(f.RumsLangd.BackColor(), kWindow);
   EXPECT_EQ(f.RumsBredd.BackColor(), kWindow);
   EXPECT_EQ(f.InfiltrationsFlow.Text(), "0");
@@ -259,7 +259,7 @@ TEST_F(RumsEffektTest, RoomSizesThatDoNotConvertBlockTheInfiltrationSilently) {
   // An empty field keeps its colour, also a red one, which still blocks.
   f.InfiltrationsFlow.SetText("5");
   f.RumsLangd.SetColor(kRed);
-  f.RumsDataGroupBoxExit();
+  f.InfiltrationEffekt.UserClick();
   EXPECT_EQ(f.RumsLangd.BackColor(), kRed);
   EXPECT_EQ(f.InfiltrationsFlow.Text(), "5");
   EXPECT_TRUE(p.backend.messages.empty());
@@ -270,7 +270,7 @@ TEST_F(RumsEffektTest, NoRoomTemperatureLeavesTheInfiltrationAsItWas) {
   Rumsmatt("4", "3", "2,5");
   f.InfiltrationsFlow.SetText("5");
   f.InfiltrationEffekt.SetText("100");
-  f.RumsDataGroupBoxExit();
+  f.InfiltrationEffekt.UserClick();
   EXPECT_EQ(f.InfiltrationsFlow.Text(), "5");
   EXPECT_EQ(f.InfiltrationEffekt.Text(), "100");
 }
@@ -298,7 +298,7 @@ TEST_F(RumsEffektTest, FrameMetresOfWindowsAndDoors) {
   Yta(4, {"Dörr", "", "1", "0,9", "2,1", "1,2", "20", "-14", "0"});
   Yta(5, {"fönster", "", "5", "1", "1", "1,9", "20", "-14", "0"});
 
-  f.RumsDataGroupBoxExit();
+  f.InfiltrationEffekt.UserClick();
 
   // 2 × 5.4 + 6.0 = 16.8 m; 0.10 × 16.8 = 1.68 l/s; 2 × 1.2 × 34 = 81.6 W.
   EXPECT_EQ(f.RumsHojd.Text(), "17");
@@ -308,7 +308,7 @@ TEST_F(RumsEffektTest, FrameMetresOfWindowsAndDoors) {
   // A sub-surface window of a wall counts, once even when both names begin with F or D.
   Yta(5, {"Vägg", "Fönster", "1", "1", "1", "1,9", "20", "-14", "0"});
   Yta(6, {"Fasad", "Dörr", "1", "1", "1", "1,9", "20", "-14", "0"});
-  f.RumsDataGroupBoxExit();
+  f.InfiltrationEffekt.UserClick();
   EXPECT_EQ(f.RumsHojd.Text(), "25");  // 16.8 + 4 + 4
   EXPECT_EQ(f.InfiltrationsFlow.Text(), "2");
 }
@@ -318,7 +318,7 @@ TEST_F(RumsEffektTest, FrameMetresUseTheUnroundedSumForTheFlow) {
   // 1 × (2 × 1.2 + 2 × 1.1) = 4.6 m, shown as 5; 0.7 × 4.6 = 3.22 gives 3, where 0.7 × 5 would give 4.
   Yta(2, {"Fönster", "", "1", "1,2", "1,1", "1,9", "20", "-14", "0"});
   f.InfiltrationFoD.SetText("0,7");
-  f.RumsDataGroupBoxExit();
+  f.InfiltrationEffekt.UserClick();
   EXPECT_EQ(f.RumsHojd.Text(), "5");
   EXPECT_EQ(f.InfiltrationsFlow.Text(), "3");
 }
@@ -340,7 +340,7 @@ TEST_F(RumsEffektTest, LeavingTheRoomSizesWithNoProjectOpenChangesNothing) {
   Rumsmatt("4", "", "ej tal");
   f.InfiltrationsFlow.SetText("5");
   f.RumsHojd.SetColor(kWindow);
-  f.RumsDataGroupBoxExit();
+  f.InfiltrationEffekt.UserClick();
   EXPECT_EQ(f.RumsHojd.Text(), "ej tal");
   EXPECT_EQ(f.RumsHojd.BackColor(), kWindow);
   EXPECT_EQ(f.InfiltrationsFlow.Text(), "5");

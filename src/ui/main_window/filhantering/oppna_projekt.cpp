@@ -1,0 +1,217 @@
+// Opening and creating a project: the open dialog, the version check, the error file, the
+// controls that need an open project, and the clearing of the previous project's views.
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "project/fel_post.h"
+#include "project/indata_post.h"
+#include "project/projekt_fil.h"
+#include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/grids/andring_grid.h"
+#include "ui/main_window/grids/byggdel_grid.h"
+#include "ui/main_window/grids/byggdelsval_grid.h"
+#include "ui/main_window/grids/fel_grid.h"
+#include "ui/main_window/grids/summa_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
+#include "ui/main_window/main_window.h"
+
+using plat::Answer;
+using plat::MsgButtons;
+using plat::MsgIcon;
+using project::IndataPost;
+
+namespace {
+
+// Only the last extension of the file name itself goes: a point in a directory name or a
+// second extension stays, since a project's name may hold a point.
+std::string UtanFiltillagg(const std::string& path) {
+  return std::filesystem::path(path).replace_extension().string();
+}
+
+// A path that ends in a directory separator, or names a directory itself, leaves the project
+// no name of its own: its file would be a hidden ".kdi" in that directory.
+bool UtanNamn(const std::string& path) {
+  const std::filesystem::path namn = std::filesystem::path(path).filename();
+  return namn.empty() || namn == "." || namn == "..";
+}
+
+std::string Katalog(const std::string& path) {
+  return std::filesystem::path(path).parent_path().string();
+}
+
+// A project file without a complete record 0 can never be opened; one that a failed
+// creation leaves behind is removed so it does not linger as a broken project.
+void TaBortOfullstandig(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size < IndataPost::kSize) std::filesystem::remove(path, ec);
+}
+
+}  // namespace
+
+int TForm1::ProgramVersion() const {
+  return static_cast<int>(plat::Trunc(plat::StrToFloat(DecimalFormat(kVersion), Separator())));
+}
+
+void TForm1::OpenButtonClick() {
+  if (!SparaTest()) return;
+  OpenDialog1.kind = plat::FileDialog::Kind::Open;
+  OpenDialog1.title = "Öppna";
+  OpenDialog1.createPrompt = true;
+  OpenDialog1.overwritePrompt = true;
+  OpenDialog1.filter = "Indata filer (*.kdi)|*.kdi|Alla filer (*.*)|*.*";
+  // A chosen user's last directory was set by the user list and stays.
+  if (UserComboBox.Text().empty())
+    OpenDialog1.initialDir =
+        Projekt.ProjektFilNamn.empty() ? Projekt.ProgramKatalog : Katalog(Projekt.ProjektFilNamn);
+  if (Owner().ExecuteFileDialog(OpenDialog1)) {
+    Projekt.ProjektFilNamn = OpenDialog1.fileName;
+    FilValKontroll();
+  }
+  PageControl1Change();
+}
+
+void TForm1::FilValKontroll() {
+  std::string skapad;  // the project file this opening creates
+  try {
+    Projekt.FilOppen = true;
+    Projekt.NyFil = false;
+    Projekt.DataSparad = false;
+    NollStaellIndata();
+    kWhYear.SetLine(0, "");
+    kWhYear.SetLine(1, "");
+    CheckBox1.SetChecked(false);
+    ResetDialog();
+    if (UtanNamn(Projekt.ProjektFilNamn))
+      throw plat::IoError("kan inte skapa filen", Projekt.ProjektFilNamn);
+    Projekt.ProjektFilNamn = UtanFiltillagg(Projekt.ProjektFilNamn);
+
+    if (!ProjektFilen().Finns<IndataPost>()) {
+      skapad = ProjektFilen().FilNamn<IndataPost>();
+      NyttProjekt();
+    } else {
+      BefintligtProjekt();
+      if (Projekt.FilVersion != ProgramVersion()) {
+        VersionNekad();
+        return;
+      }
+    }
+    ProjektOppet();
+  } catch (const plat::PlatformError&) {
+    // Whatever this opening got to, none of it may be taken for an open project: otherwise a
+    // later save would write the previous project's page into this file.
+    IngetProjekt();
+    if (!skapad.empty()) TaBortOfullstandig(skapad);
+    throw;
+  }
+  // The project is open by now; a user file that cannot be written is reported on its own.
+  if (!UserComboBox.Text().empty()) Owner().Dispatch([this] { UserInfoUpDate(); });
+}
+
+void TForm1::NyttProjekt() {
+  Projekt.FilTom = true;
+  if (!StringGrid3.Cell(byggdel_grid::kNamn, byggdel_grid::kForstaRad).empty()) {
+    Owner().Beep();
+    const Answer svar = Owner().MessageDlg(
+        "Skall byggdelars data i \rAllmänna indata behållas \rför denna nya fil " +
+            Projekt.ProjektFilNamn + "?",
+        MsgIcon::Information, MsgButtons::YesNo);
+    if (svar == Answer::No) NollStaellAllmData();
+  }
+  Projekt.NyFil = true;
+  ProjektFilen().Skapa<IndataPost>();
+  // Room to type a new project's parts, but never fewer rows than the parts kept from the
+  // table shown.
+  StringGrid3.SetRowCount(std::max(byggdel_grid::kRaderNyFil, StringGrid3.RowCount()));
+  Datum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
+  Projekt.BefInfiltrationTyp = InfiltrationRadioGroup.ItemIndex();
+  SparaAllmIndata();
+  RevDatum.SetText("");
+  Nummer.SetText("1");
+  StringGrid1.SetRowCount(yt_grid::kRaderNyFil);
+  SparaTransData();
+  Projekt.FilTom = true;
+  Projekt.RumNytt = true;
+}
+
+void TForm1::BefintligtProjekt() {
+  Projekt.FilTom = false;
+  Projekt.RumNytt = false;
+  NollStaellAllmData();
+  const std::int64_t rum = ProjektFilen().AntalRum();
+  // A file of record 0 alone has no room yet: room 1 is the one its first save appends.
+  Nummer.SetText(plat::IntToStr(rum > 0 ? rum : 1));
+  HamtaAllmIndata();
+}
+
+void TForm1::VersionNekad() {
+  Owner().Beep();
+  Owner().MessageDlg("Filen är skapad av programversion " + plat::IntToStr(Projekt.FilVersion) +
+                         ".x. Konvertering till denna programversion " + kVersion +
+                         " behövs. Använd medföljande konverteringsprogram. Se manual",
+                     MsgIcon::Information, MsgButtons::Ok);
+  IngetProjekt();
+}
+
+void TForm1::IngetProjekt() {
+  Projekt.FilOppen = false;
+  AktiveraProjektKontroller(false);
+  NollStaellIndata();
+  NollStaellAllmData();
+  Projekt.ProjektFilNamn.clear();
+  VisaFilNamn.SetCaption("");
+  Projekt.NyFil = false;
+  Projekt.FilTom = false;
+  Projekt.RumNytt = false;
+  Projekt.DataSparad = false;
+  Projekt.DataChanges = false;
+}
+
+void TForm1::ProjektOppet() {
+  AktiveraProjektKontroller(true);
+  const project::ProjektFil fil = ProjektFilen();
+  // An error file that cannot be opened for writing is no error of the opening.
+  std::optional<std::int64_t> fel;
+  try {
+    fel = fil.AntalPoster<project::FelPost>(project::Atkomst::LasOchSkriv);
+  } catch (const plat::IoError&) {
+  }
+  if (fel && *fel > 0) {
+    VisaFel();
+    PageControl1.SetActivePage(&TabSheet5);
+  } else if (fel) {
+    fil.Skapa<project::FelPost>();
+  }
+  VisaFilNamn.SetCaption(Projekt.ProjektFilNamn);
+}
+
+void TForm1::AktiveraProjektKontroller(bool on) {
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &Panel2, &KopieraSpeedButton, &RaderaSpeedButton, &NyttRumSpeedButton, &SaveAsButton,
+           &SaveAs1, &SoekFelSpeedButton, &Sk1})
+    c->SetEnabled(on);
+}
+
+void TForm1::ResetDialog() {
+  falt::TomFran(StringGrid6, fel_grid::kForstaRad);
+  StringGrid6.SetRowCount(fel_grid::kTomRader);
+  falt::TomFran(StringGrid2, summa_grid::kForstaRad);
+  StringGrid2.SetRowCount(summa_grid::kRaderVidStart);
+  falt::TomFran(StringGrid9, andring_grid::kForstaRad);
+  StringGrid9.SetRowCount(andring_grid::kTomRader);
+  NyTempLuft.SetText("");
+  NyUteTemp.SetText("");
+  Datum.SetText("");
+  RevDatum.SetText("");
+}
+
+void TForm1::NollStaellAllmData() {
+  falt::TomFran(StringGrid3, byggdel_grid::kForstaRad);
+  falt::TomFran(StringGrid4, byggdelsval_grid::kForstaRad);
+}

@@ -1,0 +1,38 @@
+// Which handler the events of the "Indata" page run: the room fields, the surface grid, the
+// building-part list and the heat-loss fields.
+#include "ui/main_window/main_window.h"
+
+void TForm1::ConnectIndata() {
+  for (plat::Edit* e : {&Info, &Rumsnamn, &TotalEffekt, &TilluftsEffekt, &InfiltrationsFlow, &InfiltrationEffekt})
+    Connect(e->OnChange, &TForm1::RumsnamnChange);
+
+  Connect(StringGrid1.OnSelectCell, &TForm1::StringGrid1SelectCell);
+  Connect(StringGrid1.OnDrawCell, &TForm1::StringGrid1DrawCell);
+  Connect(StringGrid1.OnSetEditText, &TForm1::StringGrid1SetEditText);
+  Connect(StringGrid1.OnEnter, &TForm1::StringGrid1Enter);
+  Connect(StringGrid1.OnExit, &TForm1::StringGrid1Exit);
+  Connect(StringGrid1.OnMouseDown, &TForm1::StringGrid1MouseDown);
+  Connect(StringGrid1.OnDragOver, &TForm1::StringGrid1DragOver);
+  Connect(StringGrid1.OnDragDrop, &TForm1::StringGrid1DragDrop);
+  Connect(InfogaYtorSpeedButton.OnClick, &TForm1::InfogaYtorSpeedButtonClick);
+  Connect(RaderaYtorSpeedButton.OnClick, &TForm1::RaderaYtorSpeedButtonClick);
+  Connect(StringGrid4.OnMouseDown, &TForm1::StringGrid4MouseDown);
+
+  Connect(Flow.OnChange, &TForm1::FlowChange);
+  Connect(TilluftsTempRum.OnChange, &TForm1::TilluftsTempRumChange);
+  Connect(RumsLangd.OnChange, &TForm1::RumsLangdChange);
+  Connect(RumsBredd.OnChange, &TForm1::RumsBreddChange);
+  Connect(RumsHojd.OnChange, &TForm1::RumsHojdChange);
+  Connect(RumsLangd.OnExit, &TForm1::RumsLangdExit);
+  Connect(RumsBredd.OnExit, &TForm1::RumsBreddExit);
+  Connect(RumsHojd.OnExit, &TForm1::RumsHojdExit);
+  Connect(AntalLikaRum.OnChange, &TForm1::AntalLikaRumChange);
+
+  Connect(Transmission.OnClick, &TForm1::TransmissionClick);
+  Connect(GroupBox13.OnExit, &TForm1::TilluftsEffektClick);
+  Connect(TilluftsEffekt.OnClick, &TForm1::TilluftsEffektClick);
+  Connect(RumsDataGroupBox.OnExit, &TForm1::RumsDataGroupBoxExit);
+  Connect(InfiltrationEffekt.OnClick, &TForm1::InfiltrationEffektClick);
+  Connect(TotalEffekt.OnClick, &TForm1::TotalEffektClick);
+  Connect(Flow.OnExit, &TForm1::TotalEffektClick);
+}

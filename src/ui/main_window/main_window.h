@@ -1,0 +1,200 @@
+// The main window: six tab pages holding every field and grid of a project. Each page's
+// controls, layout and handler files live in the page's own folder beside this one; the window
+// is built on them and keeps what spans the pages: the menu, the top strip, the page logic,
+// the number texts and the project state. Its methods are the handlers of the controls' events
+// and the routines they share, grouped below by page.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/form.h"
+#include "project/projekt_fil.h"
+#include "project/projekt_tillstand.h"
+#include "ui/main_window/allmanna_indata/allmanna_indata_sida.h"
+#include "ui/main_window/felmeddelande/felmeddelande_sida.h"
+#include "ui/main_window/filhantering/filhantering_sida.h"
+#include "ui/main_window/fonster_ram.h"
+#include "ui/main_window/generella_andringar/generella_andringar_sida.h"
+#include "ui/main_window/indata/indata_sida.h"
+#include "ui/main_window/sammanstallning/sammanstallning_sida.h"
+#include "ui/program_windows.h"
+
+// The frame comes before the pages and the pages in tab order, so every control is created
+// after its parent and in the order the window always had.
+class TForm1 : public plat::Form,
+               public FonsterRam,
+               public FilhanteringSida,
+               public AllmannaIndataSida,
+               public IndataSida,
+               public SammanstallningSida,
+               public FelmeddelandeSida,
+               public GenerellaAndringarSida {
+ public:
+  TForm1(plat::Application& app, ProgramWindows& windows);
+
+  ProgramWindows& Windows() const { return windows_; }
+  project::ProjektTillstand Projekt;
+  // The program's arguments; the first names a project to open at start.
+  std::vector<std::string> CommandLine;
+
+  static constexpr const char* kVersion = "1,20";
+
+  // ---- Routines that start-up, the other windows and the pages' operations call ----
+  // The window (main_window/). FormCreate is the creation handler, run by start-up.
+  void FormCreate();
+  // Asked by FormCreate to take the first splash window off the screen.
+  std::function<void()> ReleaseSplash;
+  std::string DecimalFormat(const std::string& text) const;
+  char Separator() const { return Projekt.DecimalPunkt ? '.' : ','; }
+  // The major version that a project file must carry: "1" of "1,20".
+  int ProgramVersion() const;
+  project::ProjektFil ProjektFilen() const { return project::ProjektFil(Projekt.ProjektFilNamn); }
+  // Saves the page shown when its input changed, as leaving it does but without the
+  // outdoor-temperature check: on closing and before another project is opened.
+  void SparaVidAvslut();
+  // Recomputes and saves the room shown before the user leaves it; a recompute that fails is
+  // shown and does not stop the save.
+  void SparaRumVidLamna();
+  void KolumnBredd();
+
+  // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
+  void HamtaAllmIndata();
+  void SparaAllmIndata();
+  // Whether the design outdoor temperature is the outside temperature of a building part.
+  bool TestUteTemperatur();
+  void KontrollGrid3();
+  void InfiltrationRadioGroupExit();
+  void InfiltrationTypChange();
+  std::string InfiltrationEffektChange(const std::string& Flow, const std::string& TempInne,
+                                       const std::string& TempUte);
+
+  // Indata (indata/): the room record, its surfaces, its heat loss and its radiators.
+  void HamtaTransData(int Nr, bool Kopia);
+  void SparaTransData();
+  void NollStaellIndata();
+  void KontrollGrid1();
+  // Whether the room shown may be left: false after the notices of its red cells and fields.
+  bool KontrollTransData();
+  // The transmission sum over surface rows `start` to `Slut`; empty when a number does not convert.
+  std::string Kalkylera(int start, int Slut);
+  void EffektDelYta(int Row);
+  void KalkyleraTilluft();
+  void TotalEffektClick();
+  void EffektKorrigering();
+  // Refills the radiator list's choice of catalogue files.
+  void VisaMaterial();
+
+  // Sammanställning and Felmeddelande (sammanstallning/, felmeddelande/).
+  void VisaIndata();
+  void VisaResultat();
+  void VisaFel();
+
+  // ---- What the pages' handlers remember between events ----
+  // The row of the building-part list pressed last, the source of a drag.
+  int DragRad = 0;
+  // The cell last chosen in the general-changes grid.
+  int Grid9Kolumn = 0;
+  int Grid9Rad = 0;
+
+ private:
+  // Connects a control's event to a handler of this window; the handler takes exactly the
+  // event's arguments.
+  template <class... Args>
+  void Connect(std::function<void(Args...)>& event, void (TForm1::*handler)(Args...)) {
+    event = [this, handler](Args... args) { (this->*handler)(std::forward<Args>(args)...); };
+  }
+
+  // ---- The window: main_window/ ----
+  void SetUpWindow();
+  void ConnectHandlers();
+  void FormClose(plat::CloseAction& action);
+  void FormActivate();
+  void ExitSpeedButtonClick();
+  void Om1Click();
+  void LasAnvandarFil();
+  void ProbeDecimalSeparator();
+  // The tab pages: saving on leave, loading on show; the change handler of the input controls.
+  void PageControl1Changing(bool& AllowChange);
+  void PageControl1Change();
+  bool SparaTest();
+  void RumsnamnChange();
+
+  // ---- Filhantering: filhantering/ ----
+  void ConnectFilhantering();
+  void OpenButtonClick();
+  void FilValKontroll();
+  void NyttProjekt();
+  void BefintligtProjekt();
+  void VersionNekad();
+  void ProjektOppet();
+  void IngetProjekt();
+  void AktiveraProjektKontroller(bool on);
+  void ResetDialog();
+  void NollStaellAllmData();
+  void UserInfoUpDate();
+
+  // ---- Allmänna indata: allmanna_indata/ ----
+  void ConnectAllmannaIndata();
+  void InfogaByggdelSpeedButtonClick();
+  void RaderaByggdelSpeedButtonClick();
+  void StringGrid3SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid3SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid3Exit();
+  void InfiltrationRadioGroupClick();
+  void InfiltrationRadioGroupEnter();
+  // Field checks (allm_falt_kontroll.cpp).
+  void TilluftsTempAllmChange();
+  void UteTempEditChange();
+  void InfiltrationChange();
+  void InfiltrationExit();
+  void InfiltrationFoDChange();
+  void InfiltrationFoDExit();
+  void TotalYtaChange();
+  void TotalYtaExit();
+
+  // ---- Indata: indata/ ----
+  void ConnectIndata();
+  void InfogaYtorSpeedButtonClick();
+  void RaderaYtorSpeedButtonClick();
+  void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState& State, plat::CellPaint& Paint);
+  void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid1Enter();
+  void StringGrid1Exit();
+  void StringGrid1MouseDown(plat::MouseButton Button, int X, int Y);
+  void StringGrid4MouseDown(plat::MouseButton Button, int X, int Y);
+  void StringGrid1DragOver(plat::Control& Source, int X, int Y, bool& Accept);
+  void StringGrid1DragDrop(plat::Control& Source, int X, int Y);
+  void TransmissionClick();
+  void TilluftsEffektClick();
+  void RumsDataGroupBoxExit();
+  void InfiltrationEffektClick();
+  // Compares the radiators' output with the room total.
+  void SummaRadiatorEffektClick();
+  // Field checks (rums_falt_kontroll.cpp).
+  void FlowChange();
+  void TilluftsTempRumChange();
+  void RumsLangdChange();
+  void RumsBreddChange();
+  void RumsHojdChange();
+  void RumsLangdExit();
+  void RumsBreddExit();
+  void RumsHojdExit();
+  void AntalLikaRumChange();
+  // The surface grid's missing required values, by column and row, from the last KontrollGrid1.
+  bool ErrorCellsGrid1[31][32] = {};
+  bool ErrorCell = false;
+
+  // ---- Generella ändringar: generella_andringar/ ----
+  void ConnectGenerellaAndringar();
+  // Field checks (gen_falt_kontroll.cpp).
+  void NyTempLuftChange();
+  void NyUteTempChange();
+  void NyOmsExit();
+  void StringGrid9Exit();
+
+  ProgramWindows& windows_;
+};

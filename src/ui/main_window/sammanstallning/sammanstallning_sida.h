@@ -1,0 +1,32 @@
+// The "Sammanställning" page: every room's input or results in one list, the annual energy
+// and the printing of reports.
+#pragma once
+
+#include "platform/buttons.h"
+#include "platform/control.h"
+#include "platform/page_control.h"
+#include "platform/simple_controls.h"
+#include "platform/string_grid.h"
+
+struct SammanstallningSida {
+  explicit SammanstallningSida(plat::PageControl& pages) : TabSheet4{&pages, "TabSheet4", "Sammanställning"} {}
+
+  plat::TabSheet TabSheet4;
+  plat::Panel SummaTopp{&TabSheet4, "SummaTopp"};
+  plat::RadioGroup VisaResultatRadioGroup{&SummaTopp, "VisaResultatRadioGroup", "Val", {"&Indata", "&Resultat"}};
+  plat::Panel Panel9{&SummaTopp, "Panel9"};
+  plat::CheckBox CheckBox1{&Panel9, "CheckBox1", "&Mängd"};
+  plat::SpeedButton SkrivUtSpeedButton{&Panel9, "SkrivUtSpeedButton", "&Print"};
+  plat::SpeedButton SoekResultatSpeedButton{&Panel9, "SoekResultatSpeedButton", "&Sök"};
+  plat::Memo Memo1{&SummaTopp, "Memo1"};
+  plat::GroupBox GroupBox25{&SummaTopp, "GroupBox25"};
+  plat::SpeedButton EnergiSpeedButton{&GroupBox25, "EnergiSpeedButton", "&Energi"};
+  plat::Memo kWhYear{&GroupBox25, "kWhYear"};
+  plat::Edit Edit1{&TabSheet4, "Edit1"};
+  plat::StringGrid StringGrid2{&TabSheet4, "StringGrid2", 16, 5, 2};
+  plat::StringGrid StringGrid7{&TabSheet4, "StringGrid7", 3, 2, 0};
+  plat::StringGrid StringGrid8{&TabSheet4, "StringGrid8", 2, 2, 1};
+
+ protected:
+  void SetUpSammanstallning();
+};
