@@ -7,6 +7,7 @@
 #include "platform/page_control.h"
 #include "platform/simple_controls.h"
 #include "platform/string_grid.h"
+#include "ui/main_window/grids/byggdel_grid.h"
 
 struct AllmannaIndataSida {
   explicit AllmannaIndataSida(plat::PageControl& pages) : TabSheet2{&pages, "TabSheet2", "Allmänna indata"} {}
@@ -25,7 +26,8 @@ struct AllmannaIndataSida {
   plat::Edit RevDatum{&GroupBox4, "RevDatum"};
   plat::Panel Panel4{&TabSheet2, "Panel4"};
   plat::GroupBox GroupBox21{&Panel4, "GroupBox21"};
-  plat::StringGrid StringGrid3{&GroupBox21, "StringGrid3", 7, 12, 2};
+  plat::StringGrid StringGrid3{&GroupBox21, "StringGrid3", byggdel_grid::kKolumner, 12,
+                               byggdel_grid::kForstaRad};
   plat::Panel ByggdelKnappar{&GroupBox21, "ByggdelKnappar"};
   plat::SpeedButton InfogaByggdelSpeedButton{&ByggdelKnappar, "InfogaByggdelSpeedButton", "Infoga  "};
   plat::SpeedButton RaderaByggdelSpeedButton{&ByggdelKnappar, "RaderaByggdelSpeedButton", "Radera"};

@@ -7,6 +7,7 @@
 #include "platform/page_control.h"
 #include "platform/simple_controls.h"
 #include "platform/string_grid.h"
+#include "ui/main_window/grids/andring_grid.h"
 
 struct GenerellaAndringarSida {
   explicit GenerellaAndringarSida(plat::PageControl& pages) : TabSheet6{&pages, "TabSheet6", "Generella ändringar"} {}
@@ -14,7 +15,8 @@ struct GenerellaAndringarSida {
   plat::TabSheet TabSheet6;
   plat::Panel GenTopp{&TabSheet6, "GenTopp"};
   plat::SpeedButton CalkSpeedButton{&GenTopp, "CalkSpeedButton", "Ändra och &Beräkna"};
-  plat::StringGrid StringGrid9{&TabSheet6, "StringGrid9", 14, 5, 3};
+  plat::StringGrid StringGrid9{&TabSheet6, "StringGrid9", andring_grid::kKolumner,
+                               andring_grid::kRaderVidStart, andring_grid::kForstaRad};
   plat::Panel GenFalt{&TabSheet6, "GenFalt"};
   plat::GroupBox GroupBox26{&GenFalt, "GroupBox26"};
   plat::Label BefTempLuftLabel{&GroupBox26, "BefTempLuftLabel", "Bef"};

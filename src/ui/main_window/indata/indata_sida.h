@@ -7,6 +7,9 @@
 #include "platform/page_control.h"
 #include "platform/simple_controls.h"
 #include "platform/string_grid.h"
+#include "ui/main_window/grids/radiator_grid.h"
+#include "ui/main_window/grids/byggdelsval_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
 
 struct IndataSida {
   explicit IndataSida(plat::PageControl& pages) : TabSheet3{&pages, "TabSheet3", "Indata"} {}
@@ -55,14 +58,16 @@ struct IndataSida {
   plat::Edit Info{&Panel8, "Info"};
   plat::Panel YtRad{&Panel6, "YtRad"};
   plat::GroupBox GroupBox15{&YtRad, "GroupBox15"};
-  plat::StringGrid StringGrid1{&GroupBox15, "StringGrid1", 9, 9, 2};
+  plat::StringGrid StringGrid1{&GroupBox15, "StringGrid1", yt_grid::kKolumner, 9, yt_grid::kForstaRad};
   plat::Panel YtKnappar{&GroupBox15, "YtKnappar"};
   plat::SpeedButton InfogaYtorSpeedButton{&YtKnappar, "InfogaYtorSpeedButton", "Infoga  "};
   plat::SpeedButton RaderaYtorSpeedButton{&YtKnappar, "RaderaYtorSpeedButton", "Radera"};
   plat::GroupBox GroupBox22{&YtRad, "GroupBox22"};
-  plat::StringGrid StringGrid4{&GroupBox22, "StringGrid4", 1, 1, 0};
+  plat::StringGrid StringGrid4{&GroupBox22, "StringGrid4", byggdelsval_grid::kKolumner,
+                               byggdelsval_grid::kTomRader, byggdelsval_grid::kForstaRad};
   plat::GroupBox GroupBox23{&Panel6, "GroupBox23"};
-  plat::StringGrid StringGrid5{&GroupBox23, "StringGrid5", 10, 2, 1};
+  plat::StringGrid StringGrid5{&GroupBox23, "StringGrid5", radiator_grid::kKolumner, radiator_grid::kTomRader,
+                               radiator_grid::kForstaRad};
   plat::Panel RadiatorRad{&GroupBox23, "RadiatorRad"};
   plat::CheckBox VisaRadiatorForm{&RadiatorRad, "VisaRadiatorForm", "&Radiator lista"};
   plat::CheckBox Uteluftdon{&RadiatorRad, "Uteluftdon", "Uteluftdon"};

@@ -7,6 +7,7 @@
 #include "platform/page_control.h"
 #include "platform/simple_controls.h"
 #include "platform/string_grid.h"
+#include "ui/main_window/grids/summa_grid.h"
 
 struct SammanstallningSida {
   explicit SammanstallningSida(plat::PageControl& pages) : TabSheet4{&pages, "TabSheet4", "Sammanställning"} {}
@@ -23,7 +24,7 @@ struct SammanstallningSida {
   plat::SpeedButton EnergiSpeedButton{&GroupBox25, "EnergiSpeedButton", "&Energi"};
   plat::Memo kWhYear{&GroupBox25, "kWhYear"};
   plat::Edit Edit1{&TabSheet4, "Edit1"};
-  plat::StringGrid StringGrid2{&TabSheet4, "StringGrid2", 16, 5, 2};
+  plat::StringGrid StringGrid2{&TabSheet4, "StringGrid2", 16, summa_grid::kRaderVidStart, summa_grid::kForstaRad};
   plat::StringGrid StringGrid7{&TabSheet4, "StringGrid7", 3, 2, 0};
   plat::StringGrid StringGrid8{&TabSheet4, "StringGrid8", 2, 2, 1};
 
