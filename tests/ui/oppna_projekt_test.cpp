@@ -120,10 +120,11 @@ TEST(OppnaKommandorad, OnlyTheLastExtensionOfTheFileNameIsReplaced) {
   }
 }
 
-// A path that names a directory leaves the project without a name: its file would be a hidden
-// ".kdi". It is refused as a file that cannot be created, also where such a file exists.
+// A path that names a directory, or a file name that is an extension alone, leaves the project
+// without a name: its file would be a hidden ".kdi" or ".kdi.kdi". It is refused as a file that
+// cannot be created, also where such a file exists.
 TEST(OppnaKommandorad, APathWithoutAFileNameIsRefusedAndCreatesNothing) {
-  for (const char* argument : {"kund/", "kund/.", "kund/..", "kund//"}) {
+  for (const char* argument : {"kund/", "kund/.", "kund/..", "kund//", "kund/.kdi", "kund/.txt"}) {
     SCOPED_TRACE(argument);
     TempDir projekt;
     std::filesystem::create_directory(projekt.File("kund"));

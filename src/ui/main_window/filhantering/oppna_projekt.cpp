@@ -34,10 +34,11 @@ std::string UtanFiltillagg(const std::string& path) {
 }
 
 // A path that ends in a directory separator, or names a directory itself, leaves the project
-// no name of its own: its file would be a hidden ".kdi" in that directory.
+// no name of its own: its file would be a hidden ".kdi" in that directory. So does a file name
+// that is an extension alone, such as ".kdi", which holds no point but its first.
 bool UtanNamn(const std::string& path) {
-  const std::filesystem::path namn = std::filesystem::path(path).filename();
-  return namn.empty() || namn == "." || namn == "..";
+  const std::string namn = std::filesystem::path(path).filename().string();
+  return namn.empty() || namn == "." || namn == ".." || namn.rfind('.') == 0;
 }
 
 std::string Katalog(const std::string& path) {
