@@ -290,18 +290,34 @@ TEST_F(Oppna, ANewProjectAsksWhetherToKeepTheBuildingPartsShown) {
   }
 }
 
-TEST_F(Oppna, ANewProjectKeepsAFullTableOfThirtyBuildingParts) {
-  Bytes allmant = Allmant();
-  for (int k = 4; k <= 30; ++k) Put(allmant, Huvudyta(k), "Del " + std::to_string(k));
-  Write(Fil("hus.kdi"), {allmant, Rum("1 Hall")});
-  Valj(Fil("hus.kdi"));
-  p.backend.answers.push_back(Answer::Yes);
-  Valj(Fil("ny.kdi"));
+// A new project's table has 28 empty rows to type parts in, but never fewer rows than the
+// parts it keeps from the table shown.
+TEST_F(Oppna, ANewProjectKeepsEveryBuildingPartOfAFullTableOrStartsWith28EmptyRows) {
+  struct Case {
+    Answer answer;
+    int parts;  // named slots from 1 on
+    int rows;
+  };
+  for (const Case& c : {Case{Answer::Yes, 30, 32}, Case{Answer::Yes, 29, 32},
+                        Case{Answer::Yes, 3, 30}, Case{Answer::No, 30, 30}}) {
+    SCOPED_TRACE(c.parts);
+    Bytes allmant = Allmant();
+    for (int k = 4; k <= c.parts; ++k) Put(allmant, Huvudyta(k), "Del " + std::to_string(k));
+    Write(Fil("hus.kdi"), {allmant, Rum("1 Hall")});
+    Valj(Fil("hus.kdi"));
+    p.backend.answers.push_back(c.answer);
+    Valj(Fil("ny.kdi"));
 
-  const Bytes file = Read(Fil("ny.kdi"));
-  ASSERT_EQ(file.size(), 2 * kPost);
-  for (int k = 4; k <= 30; ++k) EXPECT_EQ(Get(file, 0, Huvudyta(k)), "Del " + std::to_string(k));
-  EXPECT_EQ(f.StringGrid3.Cell(0, 31), "Del 30");
+    const Bytes file = Read(Fil("ny.kdi"));
+    ASSERT_EQ(file.size(), 2 * kPost);
+    const bool kept = c.answer == Answer::Yes;
+    for (int k = 4; k <= c.parts; ++k)
+      EXPECT_EQ(Get(file, 0, Huvudyta(k)), kept ? "Del " + std::to_string(k) : "");
+    EXPECT_EQ(f.StringGrid3.Cell(0, 2), kept ? "Yttervägg" : "");
+    EXPECT_EQ(f.StringGrid3.Cell(0, c.parts + 1).empty(), !kept);
+    EXPECT_EQ(f.StringGrid3.RowCount(), c.rows);
+    std::filesystem::remove(Fil("ny.kdi"));
+  }
 }
 
 TEST_F(Oppna, ANewProjectWithAnEmptyBuildingPartTableAsksNothing) {

@@ -128,8 +128,12 @@ void TForm1::NyttProjekt() {
   Projekt.NyFil = true;
   ProjektFilen().Skapa<IndataPost>();
   // Room to type a new project's parts, but never fewer rows than the parts kept from the
-  // table shown.
-  StringGrid3.SetRowCount(std::max(byggdel_grid::kRaderNyFil, StringGrid3.RowCount()));
+  // table shown, and an empty one after them while the table has room.
+  int rader = byggdel_grid::kRaderNyFil;
+  for (int row = byggdel_grid::kForstaRad; row < byggdel_grid::kRader; ++row)
+    if (!StringGrid3.Cell(byggdel_grid::kNamn, row).empty())
+      rader = std::max(rader, std::min(row + 2, byggdel_grid::kRader));
+  StringGrid3.SetRowCount(rader);
   Datum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
   Projekt.BefInfiltrationTyp = InfiltrationRadioGroup.ItemIndex();
   SparaAllmIndata();
