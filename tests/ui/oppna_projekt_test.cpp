@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -467,6 +469,37 @@ TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
     EXPECT_EQ(Read(path), bytes);
     EXPECT_FALSE(Exists(Fil(std::string(name) + ".kf")));
   }
+}
+
+// A project that cannot be written would let the user type changes that no page change, step
+// or close can ever save: it is refused at once, as a file that cannot be opened.
+TEST(OppnaSkrivskyddad, AProjectFileThatCannotBeWrittenIsNotOpened) {
+  const auto check = [] {
+    TempDir projekt;
+    const std::string path = projekt.File("hus.kdi");
+    Write(path, {Allmant(), Rum("1 Hall")});
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+    StartedProgram p({path});
+    TForm1& f = p.Form1();
+
+    ASSERT_EQ(p.backend.messages.size(), 1u);
+    EXPECT_EQ(p.backend.messages[0].text, "In/ut-fel: kan inte öppna filen (" + path + ")");
+    EXPECT_EQ(p.backend.messages[0].icon, MsgIcon::Error);
+    EXPECT_FALSE(f.Projekt.FilOppen);
+    EXPECT_EQ(f.Projekt.ProjektFilNamn, "");
+    EXPECT_EQ(f.Anl1.Text(), "");
+    EXPECT_FALSE(Exists(projekt.File("hus.kf")));
+  };
+  if (::geteuid() != 0) return check();
+  // Root may write any file: the check runs as an ordinary user.
+  EXPECT_EXIT(
+      {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+        check();
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Oppna, AFailedCreationOpensNothingAndLeavesNoEmptyFile) {

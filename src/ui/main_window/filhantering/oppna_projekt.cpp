@@ -149,7 +149,9 @@ void TForm1::BefintligtProjekt() {
   Projekt.FilTom = false;
   Projekt.RumNytt = false;
   NollStaellAllmData();
-  const std::int64_t rum = ProjektFilen().AntalRum();
+  // Opened for writing, as every save will: a project that cannot be written is refused
+  // before the user types changes that could never be saved.
+  const std::int64_t rum = ProjektFilen().AntalRum(project::Atkomst::LasOchSkriv);
   // A file of record 0 alone has no room yet: room 1 is the one its first save appends.
   Nummer.SetText(plat::IntToStr(rum > 0 ? rum : 1));
   HamtaAllmIndata();
