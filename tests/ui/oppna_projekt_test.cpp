@@ -122,6 +122,14 @@ TEST(OppnaKommandorad, OnlyTheLastExtensionOfTheFileNameIsReplaced) {
   }
 }
 
+TEST(OppnaKommandorad, OnlyTheFirstArgumentNamesTheProject) {
+  TempDir projekt;
+  StartedProgram p({projekt.File("a.txt"), projekt.File("b.kdi")});
+  EXPECT_EQ(p.Form1().Projekt.ProjektFilNamn, projekt.File("a"));
+  EXPECT_TRUE(Exists(projekt.File("a.kdi")));
+  EXPECT_FALSE(Exists(projekt.File("b.kdi")));
+}
+
 // A path that names a directory, or a file name that is an extension alone, leaves the project
 // without a name: its file would be a hidden ".kdi" or ".kdi.kdi". It is refused as a file that
 // cannot be created, also where such a file exists.
