@@ -59,13 +59,16 @@ void RecordFile::OpenWith(int flags, const char* failure) {
   }
   position_ = 0;
   int fd;
+  // Not blocking, so a named pipe is refused below instead of waiting for a writer; on a
+  // regular file the flag has no effect.
   do {
-    fd = ::open(path_.c_str(), flags | O_CLOEXEC, 0666);
+    fd = ::open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) Fail(failure);
-  // A directory opens for reading on Linux, but it is no file of records.
+  // A directory opens for reading on Linux, and a pipe or a device opens too, but only a
+  // regular file is a file of records.
   struct stat info;
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     Fail(failure);
   }

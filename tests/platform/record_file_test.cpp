@@ -1,6 +1,7 @@
 #include "platform/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -132,6 +133,21 @@ TEST_F(RecordFileTest, MissingFileOrDirectoryCannotBeOpened) {
   ExpectIoError([&] { directory.Open(); }, "kan inte öppna filen");
   ExpectIoError([&] { directory.OpenReadOnly(); }, "kan inte öppna filen");
   ExpectIoError([&] { directory.Create(); }, "kan inte skapa filen");
+}
+
+// A named pipe would wait for a writer that never comes, and a device holds no records: only
+// a regular file is a file of records, and the refusal never waits.
+TEST_F(RecordFileTest, APipeOrADeviceIsNoFileOfRecords) {
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  RecordFile pipe(path_, kSize);
+  ExpectIoError([&] { pipe.OpenReadOnly(); }, "kan inte öppna filen");
+  ExpectIoError([&] { pipe.Open(); }, "kan inte öppna filen");
+  ExpectIoError([&] { pipe.Create(); }, "kan inte skapa filen");
+  EXPECT_FALSE(pipe.IsOpen());
+
+  path_ = "/dev/zero";
+  RecordFile device(path_, kSize);
+  ExpectIoError([&] { device.OpenReadOnly(); }, "kan inte öppna filen");
 }
 
 TEST_F(RecordFileTest, CreateInMissingDirectoryFails) {

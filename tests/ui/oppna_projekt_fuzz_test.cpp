@@ -105,6 +105,26 @@ TEST(OppnaProjektFuzz, DamagedFilesNeverCrashNorAreWritten) {
   EXPECT_LT(opened, 300);
 }
 
+// A file far longer than any project, its rooms never written (a sparse file): opening reads
+// record 0 and the size alone, and stands on the last room without touching the file.
+TEST(OppnaProjektFuzz, AHugeRoomCountOpensOnTheLastRoomWithoutWritingTheFile) {
+  TempDir projekt;
+  const std::string path = projekt.File("stor.kdi");
+  Write(path, {Allmant(), Rum("1 Hall")});
+  const std::uintmax_t size = std::uintmax_t{100000} * kPost + 17;
+  std::filesystem::resize_file(path, size);
+  const auto written = std::filesystem::last_write_time(path);
+  StartedProgram p({path});
+  TForm1& f = p.Form1();
+
+  EXPECT_TRUE(p.backend.messages.empty()) << p.backend.LastMessage();
+  EXPECT_TRUE(f.Projekt.FilOppen);
+  EXPECT_EQ(f.Nummer.Text(), "99999");
+  EXPECT_EQ(f.Anl1.Text(), "Kv. Björken");
+  EXPECT_EQ(std::filesystem::file_size(path), size);
+  EXPECT_EQ(std::filesystem::last_write_time(path), written);
+}
+
 // The refusal quotes the version text read from the file; its control characters and the byte
 // that Windows-1252 leaves undefined must not reach the screen as they are.
 TEST(OppnaProjektFuzz, AFileOfRandomBytesIsRefusedWithAReadableMessage) {

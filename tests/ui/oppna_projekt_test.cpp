@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -120,10 +122,19 @@ TEST(OppnaKommandorad, OnlyTheLastExtensionOfTheFileNameIsReplaced) {
   }
 }
 
-// A path that names a directory leaves the project without a name: its file would be a hidden
-// ".kdi". It is refused as a file that cannot be created, also where such a file exists.
+TEST(OppnaKommandorad, OnlyTheFirstArgumentNamesTheProject) {
+  TempDir projekt;
+  StartedProgram p({projekt.File("a.txt"), projekt.File("b.kdi")});
+  EXPECT_EQ(p.Form1().Projekt.ProjektFilNamn, projekt.File("a"));
+  EXPECT_TRUE(Exists(projekt.File("a.kdi")));
+  EXPECT_FALSE(Exists(projekt.File("b.kdi")));
+}
+
+// A path that names a directory, or a file name that is an extension alone, leaves the project
+// without a name: its file would be a hidden ".kdi" or ".kdi.kdi". It is refused as a file that
+// cannot be created, also where such a file exists.
 TEST(OppnaKommandorad, APathWithoutAFileNameIsRefusedAndCreatesNothing) {
-  for (const char* argument : {"kund/", "kund/.", "kund/..", "kund//"}) {
+  for (const char* argument : {"kund/", "kund/.", "kund/..", "kund//", "kund/.kdi", "kund/.txt"}) {
     SCOPED_TRACE(argument);
     TempDir projekt;
     std::filesystem::create_directory(projekt.File("kund"));
@@ -289,18 +300,34 @@ TEST_F(Oppna, ANewProjectAsksWhetherToKeepTheBuildingPartsShown) {
   }
 }
 
-TEST_F(Oppna, ANewProjectKeepsAFullTableOfThirtyBuildingParts) {
-  Bytes allmant = Allmant();
-  for (int k = 4; k <= 30; ++k) Put(allmant, Huvudyta(k), "Del " + std::to_string(k));
-  Write(Fil("hus.kdi"), {allmant, Rum("1 Hall")});
-  Valj(Fil("hus.kdi"));
-  p.backend.answers.push_back(Answer::Yes);
-  Valj(Fil("ny.kdi"));
+// A new project's table has 28 empty rows to type parts in, but never fewer rows than the
+// parts it keeps from the table shown.
+TEST_F(Oppna, ANewProjectKeepsEveryBuildingPartOfAFullTableOrStartsWith28EmptyRows) {
+  struct Case {
+    Answer answer;
+    int parts;  // named slots from 1 on
+    int rows;
+  };
+  for (const Case& c : {Case{Answer::Yes, 30, 32}, Case{Answer::Yes, 29, 32},
+                        Case{Answer::Yes, 3, 30}, Case{Answer::No, 30, 30}}) {
+    SCOPED_TRACE(c.parts);
+    Bytes allmant = Allmant();
+    for (int k = 4; k <= c.parts; ++k) Put(allmant, Huvudyta(k), "Del " + std::to_string(k));
+    Write(Fil("hus.kdi"), {allmant, Rum("1 Hall")});
+    Valj(Fil("hus.kdi"));
+    p.backend.answers.push_back(c.answer);
+    Valj(Fil("ny.kdi"));
 
-  const Bytes file = Read(Fil("ny.kdi"));
-  ASSERT_EQ(file.size(), 2 * kPost);
-  for (int k = 4; k <= 30; ++k) EXPECT_EQ(Get(file, 0, Huvudyta(k)), "Del " + std::to_string(k));
-  EXPECT_EQ(f.StringGrid3.Cell(0, 31), "Del 30");
+    const Bytes file = Read(Fil("ny.kdi"));
+    ASSERT_EQ(file.size(), 2 * kPost);
+    const bool kept = c.answer == Answer::Yes;
+    for (int k = 4; k <= c.parts; ++k)
+      EXPECT_EQ(Get(file, 0, Huvudyta(k)), kept ? "Del " + std::to_string(k) : "");
+    EXPECT_EQ(f.StringGrid3.Cell(0, 2), kept ? "Yttervägg" : "");
+    EXPECT_EQ(f.StringGrid3.Cell(0, c.parts + 1).empty(), !kept);
+    EXPECT_EQ(f.StringGrid3.RowCount(), c.rows);
+    std::filesystem::remove(Fil("ny.kdi"));
+  }
 }
 
 TEST_F(Oppna, ANewProjectWithAnEmptyBuildingPartTableAsksNothing) {
@@ -450,6 +477,37 @@ TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
     EXPECT_EQ(Read(path), bytes);
     EXPECT_FALSE(Exists(Fil(std::string(name) + ".kf")));
   }
+}
+
+// A project that cannot be written would let the user type changes that no page change, step
+// or close can ever save: it is refused at once, as a file that cannot be opened.
+TEST(OppnaSkrivskyddad, AProjectFileThatCannotBeWrittenIsNotOpened) {
+  const auto check = [] {
+    TempDir projekt;
+    const std::string path = projekt.File("hus.kdi");
+    Write(path, {Allmant(), Rum("1 Hall")});
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+    StartedProgram p({path});
+    TForm1& f = p.Form1();
+
+    ASSERT_EQ(p.backend.messages.size(), 1u);
+    EXPECT_EQ(p.backend.messages[0].text, "In/ut-fel: kan inte öppna filen (" + path + ")");
+    EXPECT_EQ(p.backend.messages[0].icon, MsgIcon::Error);
+    EXPECT_FALSE(f.Projekt.FilOppen);
+    EXPECT_EQ(f.Projekt.ProjektFilNamn, "");
+    EXPECT_EQ(f.Anl1.Text(), "");
+    EXPECT_FALSE(Exists(projekt.File("hus.kf")));
+  };
+  if (::geteuid() != 0) return check();
+  // Root may write any file: the check runs as an ordinary user, where one can be taken.
+  EXPECT_EXIT(
+      {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(0);
+        check();
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Oppna, AFailedCreationOpensNothingAndLeavesNoEmptyFile) {

@@ -34,10 +34,11 @@ std::string UtanFiltillagg(const std::string& path) {
 }
 
 // A path that ends in a directory separator, or names a directory itself, leaves the project
-// no name of its own: its file would be a hidden ".kdi" in that directory.
+// no name of its own: its file would be a hidden ".kdi" in that directory. So does a file name
+// that is an extension alone, such as ".kdi", which holds no point but its first.
 bool UtanNamn(const std::string& path) {
-  const std::filesystem::path namn = std::filesystem::path(path).filename();
-  return namn.empty() || namn == "." || namn == "..";
+  const std::string namn = std::filesystem::path(path).filename().string();
+  return namn.empty() || namn == "." || namn == ".." || namn.rfind('.') == 0;
 }
 
 std::string Katalog(const std::string& path) {
@@ -127,8 +128,12 @@ void TForm1::NyttProjekt() {
   Projekt.NyFil = true;
   ProjektFilen().Skapa<IndataPost>();
   // Room to type a new project's parts, but never fewer rows than the parts kept from the
-  // table shown.
-  StringGrid3.SetRowCount(std::max(byggdel_grid::kRaderNyFil, StringGrid3.RowCount()));
+  // table shown, and an empty one after them while the table has room.
+  int rader = byggdel_grid::kRaderNyFil;
+  for (int row = byggdel_grid::kForstaRad; row < byggdel_grid::kRader; ++row)
+    if (!StringGrid3.Cell(byggdel_grid::kNamn, row).empty())
+      rader = std::max(rader, std::min(row + 2, byggdel_grid::kRader));
+  StringGrid3.SetRowCount(rader);
   Datum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
   Projekt.BefInfiltrationTyp = InfiltrationRadioGroup.ItemIndex();
   SparaAllmIndata();
@@ -144,7 +149,9 @@ void TForm1::BefintligtProjekt() {
   Projekt.FilTom = false;
   Projekt.RumNytt = false;
   NollStaellAllmData();
-  const std::int64_t rum = ProjektFilen().AntalRum();
+  // Opened for writing, as every save will: a project that cannot be written is refused
+  // before the user types changes that could never be saved.
+  const std::int64_t rum = ProjektFilen().AntalRum(project::Atkomst::LasOchSkriv);
   // A file of record 0 alone has no room yet: room 1 is the one its first save appends.
   Nummer.SetText(plat::IntToStr(rum > 0 ? rum : 1));
   HamtaAllmIndata();
