@@ -383,6 +383,35 @@ TEST(Flikar, TheSummaryPageChoosesTheInputViewWhenNoneIsChosen) {
     EXPECT_TRUE(c->Enabled()) << c->Name();
 }
 
+// The window is drawn at once where the user would otherwise look at a stale screen: the summary
+// page before its rooms are read, the revision date as soon as it is stamped.
+TEST(Flikar, TheSummaryPageAndTheNewRevisionDateAreDrawnAtOnce) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  struct Watch : plat::ControlObserver {
+    void ModelChanged(plat::Control&, const plat::ChangeInfo& c) override {
+      if (c.what == plat::Change::Repaint) drawn.push_back({f->RevDatum.Text(), backend->cursors.size()});
+    }
+    TForm1* f;
+    plat::ScriptedBackend* backend;
+    std::vector<std::pair<std::string, std::size_t>> drawn;
+  } watch;
+  watch.f = &f;
+  watch.backend = &o.backend();
+  f.SetObserver(&watch);
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Rumsnamn.UserSetText("1 Hall");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  o.backend().cursors.clear();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  f.SetObserver(nullptr);
+  // Leaving the saved room stamps the date; the summary page is drawn before the hourglass.
+  ASSERT_EQ(watch.drawn.size(), 2u);
+  EXPECT_EQ(watch.drawn[0].first, "2026-12-14");
+  EXPECT_EQ(watch.drawn[1].second, 0u);
+  EXPECT_EQ(o.backend().cursors.front(), plat::CursorShape::Hourglass);
+}
+
 TEST(Flikar, EveryPageShowsThePresentValuesOfTheGeneralChanges) {
   struct Fall {
     int metod;

@@ -48,6 +48,7 @@ void TForm1::PageControl1Changing(bool& AllowChange) {
   }
   if (Projekt.DataSparad && Projekt.FilOppen && !Projekt.NyFil) {
     RevDatum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
+    Update();
     SparaAllmIndata();
     Projekt.DataSparad = false;
   }
