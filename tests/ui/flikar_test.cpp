@@ -460,6 +460,25 @@ TEST(Flikar, OpeningAnotherProjectIsRefusedWhileTheOutdoorTemperatureMatchesNoPa
   EXPECT_EQ(o.Fil(), fore);
 }
 
+// Record 0 must never name a method the rooms were not computed with, also when another
+// project is opened from the menu while the method's value field still has the focus.
+TEST(Flikar, AMethodChangedOnTheGeneralPageIsPutToTheUserBeforeAnotherProjectIsOpened) {
+  for (const Answer omrakna : {Answer::Yes, Answer::No}) {
+    OppetProjekt o(TreRum());
+    TForm1& f = o.f();
+    ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+    f.UserFocus(&f.InfiltrationRadioGroup);
+    f.InfiltrationRadioGroup.UserSelect(0);
+    f.UserFocus(&f.Infiltration);
+    o.backend().answers = {omrakna};
+    f.Open1.UserClick();  // the dialog is cancelled
+    EXPECT_EQ(o.backend().fileDialogsShown.size(), 2u);
+    ASSERT_FALSE(o.backend().messages.empty());
+    EXPECT_NE(o.backend().LastMessage().find("Ska effekter räknas om?"), std::string::npos);
+    EXPECT_EQ(Get(o.Fil(), 0, projekt_fil::kInfiltrationTyp), omrakna == Answer::Yes ? "0" : "1");
+  }
+}
+
 TEST(Flikar, OpeningAnotherProjectWithNothingChangedGoesStraightToTheDialog) {
   OppetProjekt o(TreRum());
   TForm1& f = o.f();
