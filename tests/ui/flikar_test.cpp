@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "grid_hjalp.h"
 #include "oppet_projekt.h"
 #include "rums_fil.h"
 
@@ -115,6 +116,27 @@ TEST(Flikar, ANewProjectShowsItsClearedFirstRoomUntilThatRoomIsSaved) {
   projekt_fil::Write(path, {Bytes(fil.begin(), fil.begin() + kPost), rum});
   ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
   EXPECT_EQ(f.Rumsnamn.Text(), "1 Hall B");
+}
+
+// A cleared room page shows no red marks of the room it showed before.
+TEST(Flikar, ANewProjectsFirstRoomShowsNoMarksOfTheRoomShownBefore) {
+  Bytes rum = EnkeltRum("1 Hall");
+  PutYta(rum, 1, {"Ytterv\xE4gg", "", "1", "", "2,5", "0,3", "20", "-14", "0"});
+  OppetProjekt o({Allmant(), rum});
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  ASSERT_TRUE(grid_hjalp::Rod(f.StringGrid1, 3, 2));
+
+  const std::string nytt = o.dir.File("nytt.kdi");
+  o.backend().fileDialogs.push_back([&](plat::FileDialog& d) {
+    d.fileName = nytt;
+    return true;
+  });
+  o.backend().answers = {Answer::Yes};  // the building parts are kept
+  f.Open1.UserClick();
+  ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
+  ASSERT_EQ(f.StringGrid1.Cell(0, 2), "");
+  for (int col = 0; col < 9; ++col) EXPECT_FALSE(grid_hjalp::Rod(f.StringGrid1, col, 2)) << col;
 }
 
 TEST(Flikar, AnEmptySupplyAirTemperatureOfTheRoomTakesTheProjectsDefault) {
