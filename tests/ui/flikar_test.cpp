@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "grid_hjalp.h"
 #include "oppet_projekt.h"
 #include "rums_fil.h"
 
@@ -115,6 +116,27 @@ TEST(Flikar, ANewProjectShowsItsClearedFirstRoomUntilThatRoomIsSaved) {
   projekt_fil::Write(path, {Bytes(fil.begin(), fil.begin() + kPost), rum});
   ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
   EXPECT_EQ(f.Rumsnamn.Text(), "1 Hall B");
+}
+
+// A cleared room page shows no red marks of the room it showed before.
+TEST(Flikar, ANewProjectsFirstRoomShowsNoMarksOfTheRoomShownBefore) {
+  Bytes rum = EnkeltRum("1 Hall");
+  PutYta(rum, 1, {"Ytterv\xE4gg", "", "1", "", "2,5", "0,3", "20", "-14", "0"});
+  OppetProjekt o({Allmant(), rum});
+  TForm1& f = o.f();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  ASSERT_TRUE(grid_hjalp::Rod(f.StringGrid1, 3, 2));
+
+  const std::string nytt = o.dir.File("nytt.kdi");
+  o.backend().fileDialogs.push_back([&](plat::FileDialog& d) {
+    d.fileName = nytt;
+    return true;
+  });
+  o.backend().answers = {Answer::Yes};  // the building parts are kept
+  f.Open1.UserClick();
+  ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
+  ASSERT_EQ(f.StringGrid1.Cell(0, 2), "");
+  for (int col = 0; col < 9; ++col) EXPECT_FALSE(grid_hjalp::Rod(f.StringGrid1, col, 2)) << col;
 }
 
 TEST(Flikar, AnEmptySupplyAirTemperatureOfTheRoomTakesTheProjectsDefault) {
@@ -383,6 +405,35 @@ TEST(Flikar, TheSummaryPageChoosesTheInputViewWhenNoneIsChosen) {
     EXPECT_TRUE(c->Enabled()) << c->Name();
 }
 
+// The window is drawn at once where the user would otherwise look at a stale screen: the summary
+// page before its rooms are read, the revision date as soon as it is stamped.
+TEST(Flikar, TheSummaryPageAndTheNewRevisionDateAreDrawnAtOnce) {
+  OppetProjekt o(TreRum());
+  TForm1& f = o.f();
+  struct Watch : plat::ControlObserver {
+    void ModelChanged(plat::Control&, const plat::ChangeInfo& c) override {
+      if (c.what == plat::Change::Repaint) drawn.push_back({f->RevDatum.Text(), backend->cursors.size()});
+    }
+    TForm1* f;
+    plat::ScriptedBackend* backend;
+    std::vector<std::pair<std::string, std::size_t>> drawn;
+  } watch;
+  watch.f = &f;
+  watch.backend = &o.backend();
+  f.SetObserver(&watch);
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  f.Rumsnamn.UserSetText("1 Hall");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  o.backend().cursors.clear();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  f.SetObserver(nullptr);
+  // Leaving the saved room stamps the date; the summary page is drawn before the hourglass.
+  ASSERT_EQ(watch.drawn.size(), 2u);
+  EXPECT_EQ(watch.drawn[0].first, "2026-12-14");
+  EXPECT_EQ(watch.drawn[1].second, 0u);
+  EXPECT_EQ(o.backend().cursors.front(), plat::CursorShape::Hourglass);
+}
+
 TEST(Flikar, EveryPageShowsThePresentValuesOfTheGeneralChanges) {
   struct Fall {
     int metod;
@@ -429,6 +480,25 @@ TEST(Flikar, OpeningAnotherProjectIsRefusedWhileTheOutdoorTemperatureMatchesNoPa
   EXPECT_EQ(o.backend().beeps, pip + 1);
   EXPECT_EQ(f.UteTempEdit.BackColor(), plat::colors::kRed);
   EXPECT_EQ(o.Fil(), fore);
+}
+
+// Record 0 must never name a method the rooms were not computed with, also when another
+// project is opened from the menu while the method's value field still has the focus.
+TEST(Flikar, AMethodChangedOnTheGeneralPageIsPutToTheUserBeforeAnotherProjectIsOpened) {
+  for (const Answer omrakna : {Answer::Yes, Answer::No}) {
+    OppetProjekt o(TreRum());
+    TForm1& f = o.f();
+    ASSERT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+    f.UserFocus(&f.InfiltrationRadioGroup);
+    f.InfiltrationRadioGroup.UserSelect(0);
+    f.UserFocus(&f.Infiltration);
+    o.backend().answers = {omrakna};
+    f.Open1.UserClick();  // the dialog is cancelled
+    EXPECT_EQ(o.backend().fileDialogsShown.size(), 2u);
+    ASSERT_FALSE(o.backend().messages.empty());
+    EXPECT_NE(o.backend().LastMessage().find("Ska effekter räknas om?"), std::string::npos);
+    EXPECT_EQ(Get(o.Fil(), 0, projekt_fil::kInfiltrationTyp), omrakna == Answer::Yes ? "0" : "1");
+  }
 }
 
 TEST(Flikar, OpeningAnotherProjectWithNothingChangedGoesStraightToTheDialog) {

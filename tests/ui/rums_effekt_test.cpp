@@ -161,6 +161,17 @@ TEST_F(RumsEffektTest, SupplyAirFallsBackOnTheFirstBuildingPartThenOnTheSystemTe
   EXPECT_TRUE(p.backend.messages.empty());
 }
 
+// The room temperature filled in from the first building part is no longer missing.
+TEST_F(RumsEffektTest, ARoomTemperatureFilledInFromTheFirstBuildingPartLosesItsRedMark) {
+  Yta(2, {"Vägg", "", "1", "1", "1", "1", "", "0", "0"});
+  f.KontrollGrid1();
+  ASSERT_EQ(f.StringGrid1.Paint(6, 2).background, kRed);
+  f.StringGrid3.SetCell(4, 2, "21");
+  f.TilluftsEffekt.UserClick();
+  EXPECT_EQ(Cell(6, 2), "21");
+  EXPECT_FALSE(f.StringGrid1.Paint(6, 2).fill);
+}
+
 TEST_F(RumsEffektTest, SupplyAirFailures) {
   struct Fall {
     std::string flow, tilluftsTemp, rumsTemp, meddelande;

@@ -248,6 +248,19 @@ TEST_F(YtGrid, DeletingTheOnlyRowEmptiesIt) {
   EXPECT_TRUE(f.Projekt.DataChanges);
 }
 
+// The emptied row is no surface any more, so the marks of its missing values go with it.
+TEST_F(YtGrid, DeletingTheOnlyRowTakesItsRedMarksAway) {
+  g.SetRowCount(3);
+  Rader(2, {{"Yttervägg", "", "1", "", "3", "0,5", "20", "-14", "0"}});
+  f.KontrollGrid1();
+  ASSERT_TRUE(Rod(g, 3, 2));
+  f.UserFocus(&g);
+  p.backend.answers = {Answer::Yes};
+  f.RaderaYtorSpeedButton.UserClick();
+  for (int col = 0; col < 9; ++col) EXPECT_FALSE(Rod(g, col, 2)) << col;
+  EXPECT_TRUE(f.KontrollTransData());
+}
+
 TEST_F(YtGrid, ADeletedMainSurfaceHandsItsSubSurfacesToTheMainSurfaceAbove) {
   Rader(2, {{"Yttervägg", "", "1", "5", "3", "0,3", "20", "-14", "5"},
             {"Gavel", "", "1", "4", "3", "0,5", "21", "-20", "10"},

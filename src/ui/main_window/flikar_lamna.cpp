@@ -48,12 +48,23 @@ void TForm1::PageControl1Changing(bool& AllowChange) {
   }
   if (Projekt.DataSparad && Projekt.FilOppen && !Projekt.NyFil) {
     RevDatum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
+    Update();
     SparaAllmIndata();
     Projekt.DataSparad = false;
   }
 }
 
+void TForm1::FragaOmAndradMetod() {
+  if (!Projekt.FilOppen || PageControl1.ActivePage() != &TabSheet2 ||
+      InfiltrationRadioGroup.ItemIndex() == Projekt.BefInfiltrationTyp)
+    return;
+  // Off the method's value fields, whose focus would hold the question back.
+  PageControl1.SetFocus();
+  InfiltrationRadioGroupExit();
+}
+
 bool TForm1::SparaTest() {
+  FragaOmAndradMetod();
   if (PageControl1.ActivePage() == &TabSheet2 && Projekt.DataChanges && Projekt.FilOppen &&
       !TestUteTemperatur()) {
     VisaUteTempFel(*this, "Kontrollera utetemperatur mot i Byggdelars data");

@@ -44,6 +44,8 @@ void VisaIndataSidan(TForm1& f) {
 
 void VisaSammanstallning(TForm1& f) {
   plat::Application& app = f.Owner();
+  // The new page is on screen before the views, which read every room, keep the user waiting.
+  f.Update();
   app.SetCursor(plat::CursorShape::Hourglass);
   if (f.VisaResultatRadioGroup.ItemIndex() == -1) {
     f.VisaResultatRadioGroup.SetItemIndex(0);

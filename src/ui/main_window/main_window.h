@@ -120,6 +120,9 @@ class TForm1 : public plat::Form,
   void PageControl1Changing(bool& AllowChange);
   void PageControl1Change();
   bool SparaTest();
+  // Before record 0 is written from the general page: a changed infiltration method is put to
+  // the user, so record 0 never names a method the stored rooms were not computed with.
+  void FragaOmAndradMetod();
   void RumsnamnChange();
 
   // ---- Filhantering: filhantering/ ----

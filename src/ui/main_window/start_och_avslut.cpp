@@ -51,13 +51,7 @@ void TForm1::FormClose(CloseAction& action) {
     action = CloseAction::None;
     return;
   }
-  // A method changed on the general page is put to the user as leaving the page puts it;
-  // else record 0 would name a method the rooms were never computed with.
-  if (Projekt.FilOppen && PageControl1.ActivePage() == &TabSheet2 &&
-      InfiltrationRadioGroup.ItemIndex() != Projekt.BefInfiltrationTyp) {
-    PageControl1.SetFocus();
-    InfiltrationRadioGroupExit();
-  }
+  FragaOmAndradMetod();
   // A failing save raises: the error is shown and the user chooses between ending without
   // saving and staying with nothing lost.
   SparaVidAvslut();

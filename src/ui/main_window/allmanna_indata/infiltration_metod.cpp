@@ -16,11 +16,6 @@
 using namespace plat;
 using falt::Markera;
 
-namespace {
-
-
-}  // namespace
-
 void TForm1::InfiltrationRadioGroupClick() {
   switch (InfiltrationRadioGroup.ItemIndex()) {
     case 0:

@@ -99,6 +99,8 @@ void TForm1::NollStaellIndata() {
   falt::TomRader(StringGrid5, radiator_grid::kForstaRad, radiator_grid::kRader);
   StringGrid5.SetRowCount(radiator_grid::kTomRader);
   StringGrid1.SetRowCount(yt_grid::kTomRader);
+  // The red marks belong to the surfaces just cleared.
+  KontrollGrid1();
 }
 
 void TForm1::HamtaTransData(int Nr, bool Kopia) {

@@ -69,6 +69,7 @@ void TForm1::KalkyleraTilluft() {
   if (StringGrid1.Cell(kTempInne, kForstaRad).empty() &&
       StringGrid3.RowCount() >= byggdel_grid::kForstaRad && !delTemp.empty()) {
     StringGrid1.SetCell(kTempInne, kForstaRad, delTemp);
+    KontrollGrid1();
   }
 
   try {

@@ -55,6 +55,8 @@ void TForm1::RaderaYtorSpeedButtonClick() {
   if (StringGrid1.RowCount() <= kTomRader) {
     falt::TomRad(StringGrid1, kForstaRad);
     Projekt.DataChanges = true;
+    // The emptied row is no surface: it must not keep the red marks of its missing values.
+    KontrollGrid1();
     return;
   }
   Utkast grid(StringGrid1);
