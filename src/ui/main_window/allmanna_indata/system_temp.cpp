@@ -64,11 +64,18 @@ class RumsOmrakning {
     SystemSet ny = ny_;
     if (const std::optional<int> rumsTemp = Heltal(rum.RumsTemp())) gammal.rum = ny.rum = *rumsTemp;
 
-    IndataPost omraknat = rum;
+    // The slots' new values, put in only once every slot has its factors.
+    struct Slot {
+      std::string max;
+      float exakt;
+    };
+    std::vector<Slot> slots;
     std::vector<Fel> rumsFel;
     std::int64_t summa = 0;
     try {
       for (int k = 1; k <= IndataPost::kRadiatorer; ++k) {
+        // The first empty slot ends the radiators without the cost of a conversion error.
+        if (rum.RadiatorNFaktor(k).empty()) break;
         float n = 0;
         std::optional<int> vald;
         try {
@@ -83,8 +90,7 @@ class RumsOmrakning {
             static_cast<float>(radiator_varden::Exakt(rum.RadiatorMaxEffektExakt(k),
                                                       rum.RadiatorMaxEffekt(k))),
             gammalFaktor, nyFaktor);
-        omraknat.SetRadiatorMaxEffekt(k, radiator_varden::EffektText(max.heltal));
-        omraknat.SetRadiatorMaxEffektExakt(k, max.exakt);
+        slots.push_back({radiator_varden::EffektText(max.heltal), max.exakt});
         summa += vald ? std::min<std::int64_t>(*vald, max.heltal) : max.heltal;
         if (!rum.Uteluftdon() && vald && *vald > max.heltal)
           rumsFel.push_back({nr, rum.Rumsnamn(), kValdOverMax});
@@ -101,9 +107,15 @@ class RumsOmrakning {
       if (summa < grans) rumsFel.push_back({nr, rum.Rumsnamn(), kSummaUnderBehov});
     }
     fel.insert(fel.end(), rumsFel.begin(), rumsFel.end());
-    if (std::ranges::equal(rum.Bytes(), omraknat.Bytes())) return false;
-    rum = omraknat;
-    return true;
+    bool andrad = false;
+    for (int k = 1; k <= static_cast<int>(slots.size()); ++k) {
+      const Slot& slot = slots[static_cast<std::size_t>(k - 1)];
+      if (slot.max == rum.RadiatorMaxEffekt(k) && slot.exakt == rum.RadiatorMaxEffektExakt(k)) continue;
+      rum.SetRadiatorMaxEffekt(k, slot.max);
+      rum.SetRadiatorMaxEffektExakt(k, slot.exakt);
+      andrad = true;
+    }
+    return andrad;
   }
 
  private:
