@@ -35,8 +35,8 @@ struct Radiatorvarden {
 
 // A room with one outer wall at `temp` and the radiators given; its need is `transmission`.
 Bytes Rum(const std::string& namn, const std::vector<Radiatorvarden>& radiatorer,
-          const std::string& rumsTemp = "20", const std::string& temp = "20", bool uteluftdon = false,
-          const std::string& transmission = "500") {
+          const std::string& rumsTemp = "20", const std::string& temp = "20",
+          bool uteluftdon = false, const std::string& transmission = "500") {
   Bytes p = EnkeltRum(namn);
   PutYta(p, 1, {"Yttervägg", "", "1", "4", "2,5", "0,3", temp, "-14", "0"});
   Put(p, projekt_fil::kRumsTemp, rumsTemp);
@@ -114,7 +114,8 @@ TEST_F(SystemTemp, EveryRoomIsReRatedAndRecordZeroTakesTheNewSet) {
 TEST_F(SystemTemp, ErrorsAreListedInTheGridAndTheErrorFileRoomByRoom) {
   // At 55/45/20 the 1000 W of 70/55/20 become 637 W.
   Oppna({Allmant("70", "55"),
-         Rum("1 Utan don", {{"1000", 1000.0f, "900"}, {"1000", 1000.0f, "500"}}, "20", "20", false, "2000"),
+         Rum("1 Utan don", {{"1000", 1000.0f, "900"}, {"1000", 1000.0f, "500"}}, "20", "20", false,
+             "2000"),
          Rum("2 Med don", {{"1000", 1000.0f, "900"}}, "20", "20", true, "700"),
          Rum("3 Tomt", {}, "20", "20", false, "2000"),
          Rum("4 Litet behov", {{"1000", 1000.0f}}, "20", "20", false, "")});
@@ -158,8 +159,8 @@ TEST_F(SystemTemp, AnInvalidSetIsRefusedWithEveryFileAsBefore) {
 
 TEST_F(SystemTemp, AFailurePartWayLeavesEveryRecordAsItWas) {
   // 99999 W would become 157000 W, which no output field holds.
-  Oppna({Allmant("55", "45"), Rum("1 Hall", {{"1000", 1000.0f}}), Rum("2 Stort", {{"99999", 99999.0f}}),
-         Rum("3 Sal", {{"1000", 1000.0f}})});
+  Oppna({Allmant("55", "45"), Rum("1 Hall", {{"1000", 1000.0f}}),
+         Rum("2 Stort", {{"99999", 99999.0f}}), Rum("3 Sal", {{"1000", 1000.0f}})});
   const std::string projekt = Fil(".kdi");
   EXPECT_FALSE(Andra(70, 55));
   EXPECT_NE(o->backend().LastMessage().find("får inte plats i fältet"), std::string::npos);

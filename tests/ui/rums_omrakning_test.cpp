@@ -67,8 +67,8 @@ TEST_F(RumsTemp, TheShownRoomFollowsItsTemperatureAndBack) {
   SkrivTemp("24");
   EXPECT_EQ(Cell(4, 1), std::to_string(Vid(24)));  // 826 W
   EXPECT_EQ(Cell(6, 1), plat::FloatToStr(1000.0L * calc::NyEffektKalkyl(55, 45, 20, 1.3f) /
-                                              calc::NyEffektKalkyl(55, 45, 24, 1.3f),
-                                          ','));
+                                             calc::NyEffektKalkyl(55, 45, 24, 1.3f),
+                                         ','));
   EXPECT_EQ(Cell(3, 1), "800");
   EXPECT_EQ(Cell(4, 2), std::to_string(Vid(24))) << "no unrounded value: from the max output";
   EXPECT_EQ(Cell(3, 2), "") << "above the new max output without a vent";
@@ -125,7 +125,8 @@ TEST_F(KorrektionRadiatorEffekt, RoomsWhoseTemperatureMovedAreReRatedAndTakeIt) 
 
 TEST_F(KorrektionRadiatorEffekt, ARoomWithoutAFactorLeavesEveryRoomAsItWas) {
   // 50 °C lies between flow and return.
-  Kor({Rum("22", "20", false, {{"", "1000", 1000.0f}}), Rum("50", "20", false, {{"", "1000", 1000.0f}})});
+  Kor({Rum("22", "20", false, {{"", "1000", 1000.0f}}),
+       Rum("50", "20", false, {{"", "1000", 1000.0f}})});
   EXPECT_EQ(o->backend().LastMessage(), "Ogiltig flyttalsberäkning");
   EXPECT_EQ(o->Fil(), fore);
 }

@@ -21,7 +21,8 @@ plat::Extended Exakt(plat::Extended exakt, const std::string& maxEffekt) {
 
 std::string EffektText(std::int64_t effekt) {
   std::string text = plat::IntToStr(effekt);
-  if (text.size() > kEffektTecken) throw plat::ConvertError("'" + text + "' får inte plats i fältet");
+  if (text.size() > kEffektTecken)
+    throw plat::ConvertError("'" + text + "' får inte plats i fältet");
   return text;
 }
 

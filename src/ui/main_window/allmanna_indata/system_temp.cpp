@@ -37,7 +37,9 @@ struct Fel {
 };
 
 // Raises the floating-point error when the set has no mean temperature difference.
-void KraverFaktor(const SystemSet& set) { calc::NyEffektKalkyl(set.tillopp, set.retur, set.rum, 1.0f); }
+void KraverFaktor(const SystemSet& set) {
+  calc::NyEffektKalkyl(set.tillopp, set.retur, set.rum, 1.0f);
+}
 
 std::optional<int> Heltal(const std::string& text) {
   try {
@@ -47,7 +49,9 @@ std::optional<int> Heltal(const std::string& text) {
   }
 }
 
-std::int64_t HeltalEllerNoll(const std::string& text) { return text.empty() ? 0 : plat::StrToInt(text); }
+std::int64_t HeltalEllerNoll(const std::string& text) {
+  return text.empty() ? 0 : plat::StrToInt(text);
+}
 
 // One room of the pass. Its radiators end at the first slot whose exponent or chosen output
 // is no number; a room whose temperatures or values give no factor keeps every slot as it was.
@@ -84,12 +88,13 @@ class RumsOmrakning {
         } catch (const plat::ConvertError&) {
           break;
         }
-        const float gammalFaktor = calc::NyEffektKalkyl(gammal.tillopp, gammal.retur, gammal.rum, n);
+        const float gammalFaktor =
+            calc::NyEffektKalkyl(gammal.tillopp, gammal.retur, gammal.rum, n);
         const float nyFaktor = calc::NyEffektKalkyl(ny.tillopp, ny.retur, ny.rum, n);
-        const calc::MaxEffekt max = calc::OmraknaSystemTemp(
-            static_cast<float>(radiator_varden::Exakt(rum.RadiatorMaxEffektExakt(k),
-                                                      rum.RadiatorMaxEffekt(k))),
-            gammalFaktor, nyFaktor);
+        const calc::MaxEffekt max =
+            calc::OmraknaSystemTemp(static_cast<float>(radiator_varden::Exakt(
+                                        rum.RadiatorMaxEffektExakt(k), rum.RadiatorMaxEffekt(k))),
+                                    gammalFaktor, nyFaktor);
         slots.push_back({radiator_varden::EffektText(max.heltal), max.exakt});
         summa += vald ? std::min<std::int64_t>(*vald, max.heltal) : max.heltal;
         if (!rum.Uteluftdon() && vald && *vald > max.heltal)
@@ -102,15 +107,15 @@ class RumsOmrakning {
       const std::int64_t behov = HeltalEllerNoll(rum.TilluftsEffekt()) +
                                  HeltalEllerNoll(rum.InfiltrationEffekt()) +
                                  HeltalEllerNoll(rum.Transmission());
-      const plat::Extended grans =
-          static_cast<plat::Extended>(behov * (100 - maxUnderDim_)) / 100;
+      const plat::Extended grans = static_cast<plat::Extended>(behov * (100 - maxUnderDim_)) / 100;
       if (summa < grans) rumsFel.push_back({nr, rum.Rumsnamn(), kSummaUnderBehov});
     }
     fel.insert(fel.end(), rumsFel.begin(), rumsFel.end());
     bool andrad = false;
     for (int k = 1; k <= static_cast<int>(slots.size()); ++k) {
       const Slot& slot = slots[static_cast<std::size_t>(k - 1)];
-      if (slot.max == rum.RadiatorMaxEffekt(k) && slot.exakt == rum.RadiatorMaxEffektExakt(k)) continue;
+      if (slot.max == rum.RadiatorMaxEffekt(k) && slot.exakt == rum.RadiatorMaxEffektExakt(k))
+        continue;
       rum.SetRadiatorMaxEffekt(k, slot.max);
       rum.SetRadiatorMaxEffektExakt(k, slot.exakt);
       andrad = true;

@@ -26,19 +26,18 @@ void TForm1::KorrektionRadiatorEffekt() {
         const float gammal = calc::NyEffektKalkyl(
             tillopp, retur, rated.empty() ? systemRumsTemp : plat::StrToInt(rated), n);
         const float ny = calc::NyEffektKalkyl(tillopp, retur, plat::StrToInt(rumsTemp), n);
-        const calc::MaxEffekt max = calc::OmraknaRumsTemp(
-            static_cast<float>(
-                radiator_varden::Exakt(rum.RadiatorMaxEffektExakt(k), rum.RadiatorMaxEffekt(k))),
-            gammal, ny);
+        const calc::MaxEffekt max =
+            calc::OmraknaRumsTemp(static_cast<float>(radiator_varden::Exakt(
+                                      rum.RadiatorMaxEffektExakt(k), rum.RadiatorMaxEffekt(k))),
+                                  gammal, ny);
         rum.SetRadiatorMaxEffektExakt(k, max.exakt);
         rum.SetRadiatorMaxEffekt(k, radiator_varden::EffektText(max.heltal));
         const std::string vald = rum.RadiatorEffekt(k);
         if (vald.empty()) continue;
         if (rum.Uteluftdon())
-          rum.SetRadiatorEffekt(
-              k, radiator_varden::EffektText(plat::Round(calc::Omrakna(plat::StrToInt(vald), gammal, ny))));
-        else if (plat::StrToInt(vald) > max.heltal)
-          rum.SetRadiatorEffekt(k, "");
+          rum.SetRadiatorEffekt(k, radiator_varden::EffektText(plat::Round(
+                                       calc::Omrakna(plat::StrToInt(vald), gammal, ny))));
+        else if (plat::StrToInt(vald) > max.heltal) rum.SetRadiatorEffekt(k, "");
       }
     }
     rum.SetRumsTemp(rumsTemp);

@@ -40,17 +40,17 @@ void TForm1::EffektKorrigering() {
   if (!rumsTempText.empty()) rumsTemp = plat::StrToInt(rumsTempText);
   // Every row is computed before any is written, so a row that fails leaves none re-rated.
   std::vector<OmraknadRad> rader;
-  for (int row = kForstaRad; row < StringGrid5.RowCount() && !StringGrid5.Cell(kMaxEffekt, row).empty();
-       ++row) {
+  for (int row = kForstaRad;
+       row < StringGrid5.RowCount() && !StringGrid5.Cell(kMaxEffekt, row).empty(); ++row) {
     const float n = radiator_varden::Exponent(*this, StringGrid5.Cell(kNFaktor, row));
-    const float gammal = calc::NyEffektKalkyl(Projekt.BefTilloppsTemp, Projekt.BefReturTemp,
-                                              Projekt.MomRumsTemp, n);
+    const float gammal =
+        calc::NyEffektKalkyl(Projekt.BefTilloppsTemp, Projekt.BefReturTemp, Projekt.MomRumsTemp, n);
     const float ny = calc::NyEffektKalkyl(TilloppTempSpinEdit.Value(), ReturTempSpinEdit.Value(),
                                           plat::StrToInt(rumsTempText), n);
     const std::string exaktText = StringGrid5.Cell(kMaxEffektExakt, row);
-    const plat::Extended exakt = radiator_varden::Exakt(
-        exaktText.empty() ? 0 : plat::StrToFloat(exaktText, Separator()),
-        StringGrid5.Cell(kMaxEffekt, row));
+    const plat::Extended exakt =
+        radiator_varden::Exakt(exaktText.empty() ? 0 : plat::StrToFloat(exaktText, Separator()),
+                               StringGrid5.Cell(kMaxEffekt, row));
     OmraknadRad rad;
     rad.exakt = plat::FloatToStr(calc::Omrakna(exakt, gammal, ny), Separator());
     rad.max = radiator_varden::EffektText(plat::Round(plat::StrToFloat(rad.exakt, Separator())));
@@ -59,8 +59,7 @@ void TForm1::EffektKorrigering() {
       const int vald = plat::StrToInt(rad.vald);
       if (Uteluftdon.Checked())
         rad.vald = radiator_varden::EffektText(plat::Round(calc::Omrakna(vald, gammal, ny)));
-      else if (vald > plat::StrToInt(rad.max))
-        rad.vald.clear();
+      else if (vald > plat::StrToInt(rad.max)) rad.vald.clear();
     }
     rader.push_back(rad);
   }
