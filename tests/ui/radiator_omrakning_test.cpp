@@ -111,6 +111,17 @@ TEST_F(SystemTemp, EveryRoomIsReRatedAndRecordZeroTakesTheNewSet) {
   EXPECT_EQ(Get(o->Fil(), 1, RadiatorMaxEffekt(1)), "1000");
 }
 
+TEST_F(SystemTemp, ClosingOnTheGeneralPageReRatesBeforeItSaves) {
+  Oppna({Allmant("55", "45"), Rum("1 Hall", {{"1000", 1000.0f}})});
+  ASSERT_TRUE(f().PageControl1.UserSelectPage(kAllmanna));
+  f().TilloppTempSpinEdit.UserSetValue(70);
+  f().ReturTempSpinEdit.UserSetValue(55);
+  o->backend().answers = {plat::Answer::Yes};
+  EXPECT_TRUE(f().Close());
+  EXPECT_EQ(Get(o->Fil(), 1, RadiatorMaxEffekt(1)), "1570");
+  EXPECT_EQ(Get(o->Fil(), 0, projekt_fil::kTilloppTemp), "70");
+}
+
 TEST_F(SystemTemp, ErrorsAreListedInTheGridAndTheErrorFileRoomByRoom) {
   // At 55/45/20 the 1000 W of 70/55/20 become 637 W.
   Oppna({Allmant("70", "55"),
