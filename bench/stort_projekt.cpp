@@ -41,6 +41,9 @@ class TempProjekt {
     allmant.SetInfiltration("0,5");
     allmant.SetInfiltrationFoD("0,10");
     allmant.SetUteTemp("-14");
+    allmant.SetTilloppTemp("55");
+    allmant.SetReturTemp("45");
+    allmant.SetRumsTemp("20");
     project::WritePost(fil, 0, allmant);
     // Two windows, a door and seven other surfaces, some numbers typed with a point.
     const char* const namn[kYtorPerRum][2] = {
@@ -63,6 +66,15 @@ class TempProjekt {
         rum.SetTempUte(k, k < 6 ? "-14" : "20");
         rum.SetPaslag(k, "0");
       }
+      rum.SetRumsTemp("20");
+      rum.SetTransmission("2100");
+      for (int k = 1; k <= kRadiatorerPerRum; ++k) {
+        rum.SetRadiatorBeteckning(k, "Purmo C22 600x1000");
+        rum.SetRadiatorMaxEffekt(k, "1000");
+        rum.SetRadiatorMaxEffektExakt(k, 1000.0f);
+        rum.SetRadiatorNFaktor(k, "1,3");
+      }
+      rum.SetRadiatorEffekt(1, "800");
       project::WritePost(fil, n, rum);
     }
   }

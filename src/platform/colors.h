@@ -18,6 +18,7 @@ inline constexpr Color kYellow = 0xFFFF00;
 inline constexpr Color kAqua = 0x00FFFF;
 inline constexpr Color kMaroon = 0x800000;
 inline constexpr Color kNavy = 0x000080;
+inline constexpr Color kGreen = 0x008000;
 inline constexpr Color kBlue = 0x0000FF;
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;

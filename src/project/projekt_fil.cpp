@@ -55,6 +55,14 @@ void ProjektFil::Skapa() const {
 }
 
 template <class Post>
+void ProjektFil::Skapa(const std::vector<Post>& poster) const {
+  plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
+  fil.Create();
+  for (const Post& post : poster) fil.Write(post.Bytes());
+  fil.Close();
+}
+
+template <class Post>
 std::int64_t ProjektFil::AntalPoster(Atkomst atkomst) const {
   plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
   if (atkomst == Atkomst::LasOchSkriv) fil.Open();
@@ -170,6 +178,7 @@ void ProjektFil::RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& st
   template std::string ProjektFil::FilNamn<Post>() const;                \
   template bool ProjektFil::Finns<Post>() const;                         \
   template void ProjektFil::Skapa<Post>() const;                         \
+  template void ProjektFil::Skapa<Post>(const std::vector<Post>&) const; \
   template std::int64_t ProjektFil::AntalPoster<Post>(Atkomst) const;    \
   template Post ProjektFil::Las<Post>(std::int64_t) const;               \
   template void ProjektFil::Skriv<Post>(std::int64_t, const Post&) const; \

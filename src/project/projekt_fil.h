@@ -40,6 +40,9 @@ class ProjektFil {
   // The file anew and empty; an existing one is emptied.
   template <class Post>
   void Skapa() const;
+  // The file anew holding exactly `poster`, in order.
+  template <class Post>
+  void Skapa(const std::vector<Post>& poster) const;
   // Whole records only; a file that does not exist cannot be counted.
   template <class Post>
   std::int64_t AntalPoster(Atkomst atkomst = Atkomst::Las) const;

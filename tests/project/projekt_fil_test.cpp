@@ -109,6 +109,11 @@ TEST_F(ProjektFilTest, SideFilesHoldTheirOwnRecords) {
   ASSERT_EQ(alla.size(), static_cast<std::size_t>(antal));
   for (int n = 0; n < antal; ++n) EXPECT_EQ(alla[n].Nr(), n + 1);
   EXPECT_EQ(fil.Las<FelPost>(antal - 1).Felmeddelande(), "Inga Transmissionsdata");
+  // Created anew with its records: the earlier ones are gone.
+  fil.Skapa(std::vector<FelPost>{alla[2], alla[0]});
+  EXPECT_EQ(fs::file_size(fil.FilNamn<FelPost>()), 2 * FelPost::kSize);
+  EXPECT_EQ(fil.Las<FelPost>(0).Nr(), 3);
+  EXPECT_EQ(fil.Las<FelPost>(1).Nr(), 1);
 
   MangdPost mangd;
   mangd.SetFabrikat("Purmo");

@@ -83,9 +83,15 @@ class TForm1 : public plat::Form,
   void EffektDelYta(int Row);
   void KalkyleraTilluft();
   void TotalEffektClick();
+  // Re-rates the radiators after the room or system temperatures changed: the shown room's, or
+  // every room's when a system temperature changed.
   void EffektKorrigering();
   // Refills the radiator list's choice of catalogue files.
   void VisaMaterial();
+
+  // Generella ändringar (generella_andringar/): re-rates the radiators of every room whose
+  // temperature the changes moved, before the radiator check.
+  void KorrektionRadiatorEffekt();
 
   // Sammanställning and Felmeddelande (sammanstallning/, felmeddelande/).
   void VisaIndata();
@@ -98,6 +104,8 @@ class TForm1 : public plat::Form,
   // The cell last chosen in the general-changes grid.
   int Grid9Kolumn = 0;
   int Grid9Rad = 0;
+  // A system temperature changed since the stored radiator outputs were last re-rated.
+  bool SystemTempAndrad = false;
 
  private:
   // Connects a control's event to a handler of this window; the handler takes exactly the
@@ -157,6 +165,9 @@ class TForm1 : public plat::Form,
   void InfiltrationFoDExit();
   void TotalYtaChange();
   void TotalYtaExit();
+  // The system temperatures and the re-rating of every room (system_temp.cpp).
+  void TilloppTempSpinEditChange();
+  void SystemEffektChangeKontroll();
 
   // ---- Indata: indata/ ----
   void ConnectIndata();
@@ -187,6 +198,9 @@ class TForm1 : public plat::Form,
   void RumsBreddExit();
   void RumsHojdExit();
   void AntalLikaRumChange();
+  // The outdoor-air vent behind the radiators (uteluftdon.cpp).
+  void UteluftdonClick();
+  void UteluftDonKontroll();
   // The surface grid's missing required values, by column and row, from the last KontrollGrid1.
   bool ErrorCellsGrid1[31][32] = {};
   bool ErrorCell = false;

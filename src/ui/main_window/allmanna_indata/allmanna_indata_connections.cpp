@@ -21,6 +21,9 @@ void TForm1::ConnectAllmannaIndata() {
   Connect(TotalYta.OnChange, &TForm1::TotalYtaChange);
   Connect(TotalYta.OnExit, &TForm1::TotalYtaExit);
 
+  for (plat::SpinEdit* s : {&TilloppTempSpinEdit, &ReturTempSpinEdit, &RumsTempSpinEdit})
+    Connect(s->OnChange, &TForm1::TilloppTempSpinEditChange);
+
   Connect(InfiltrationRadioGroup.OnClick, &TForm1::InfiltrationRadioGroupClick);
   Connect(InfiltrationRadioGroup.OnEnter, &TForm1::InfiltrationRadioGroupEnter);
   Connect(InfiltrationRadioGroup.OnExit, &TForm1::InfiltrationRadioGroupExit);

@@ -28,6 +28,8 @@ void TForm1::ConnectIndata() {
   Connect(RumsHojd.OnExit, &TForm1::RumsHojdExit);
   Connect(AntalLikaRum.OnChange, &TForm1::AntalLikaRumChange);
 
+  Connect(Uteluftdon.OnClick, &TForm1::UteluftdonClick);
+
   Connect(Transmission.OnClick, &TForm1::TransmissionClick);
   Connect(GroupBox13.OnExit, &TForm1::TilluftsEffektClick);
   Connect(TilluftsEffekt.OnClick, &TForm1::TilluftsEffektClick);
