@@ -18,15 +18,6 @@ static_assert(kBibliotek + kBibliotekCapacity + 1 == AnvandarPost::kSize);
 
 }  // namespace
 
-AnvandarPost::AnvandarPost() = default;
-
-AnvandarPost::AnvandarPost(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kSize) {
-    throw std::invalid_argument("AnvandarPost from " + std::to_string(bytes.size()) + " bytes");
-  }
-  std::copy(bytes.begin(), bytes.end(), bytes_.begin());
-}
-
 std::string AnvandarPost::AnvandarNamn() const {
   return plat::ReadText(bytes_, kAnvandarNamn, kAnvandarNamnCapacity);
 }

@@ -19,15 +19,6 @@ static_assert(kFelmeddelande + kFelmeddelandeCapacity + 1 == FelPost::kSize);
 
 }  // namespace
 
-FelPost::FelPost() = default;
-
-FelPost::FelPost(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kSize) {
-    throw std::invalid_argument("FelPost from " + std::to_string(bytes.size()) + " bytes");
-  }
-  std::copy(bytes.begin(), bytes.end(), bytes_.begin());
-}
-
 std::int16_t FelPost::Nr() const { return plat::ReadInt16(bytes_, kNr); }
 
 void FelPost::SetNr(std::int16_t value) { plat::WriteInt16(bytes_, kNr, value); }

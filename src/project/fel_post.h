@@ -2,26 +2,22 @@
 // checks or the re-rating found in a room. 79 bytes, little-endian.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "project/post_bytes.h"
+
 namespace project {
 
-class FelPost {
+class FelPost : public PostBytes<79> {
  public:
-  static constexpr std::size_t kSize = 79;
-
   // Every byte zero.
-  FelPost();
+  FelPost() = default;
   // A copy of a stored record; `bytes` holds exactly kSize bytes (else std::invalid_argument).
-  explicit FelPost(std::span<const std::uint8_t> bytes);
-
-  std::span<const std::uint8_t, kSize> Bytes() const { return bytes_; }
-  std::span<std::uint8_t, kSize> Bytes() { return bytes_; }
+  explicit FelPost(std::span<const std::uint8_t> bytes) : PostBytes(bytes, "FelPost") {}
 
   // The room's record number in the project file.
   std::int16_t Nr() const;
@@ -31,9 +27,6 @@ class FelPost {
   void SetRumsnamn(std::string_view text);
   std::string Felmeddelande() const;
   void SetFelmeddelande(std::string_view text);
-
- private:
-  std::array<std::uint8_t, kSize> bytes_{};
 };
 
 }  // namespace project

@@ -124,15 +124,6 @@ void Set(std::span<std::uint8_t> bytes, const TextArray& field, int k, std::stri
 
 }  // namespace
 
-IndataPost::IndataPost() = default;
-
-IndataPost::IndataPost(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kSize) {
-    throw std::invalid_argument("IndataPost from " + std::to_string(bytes.size()) + " bytes");
-  }
-  std::copy(bytes.begin(), bytes.end(), bytes_.begin());
-}
-
 std::string IndataPost::Version() const { return Get(bytes_, kVersion); }
 void IndataPost::SetVersion(std::string_view text) { Set(bytes_, kVersion, text); }
 

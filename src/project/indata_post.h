@@ -8,29 +8,26 @@
 // floats or flags.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "project/post_bytes.h"
+
 namespace project {
 
-class IndataPost {
+class IndataPost : public PostBytes<5154> {
  public:
-  static constexpr std::size_t kSize = 5154;
   static constexpr int kYtor = 30;        // surface and building-part slots, 1 to 30
   static constexpr int kRadiatorer = 20;  // radiator slots, 1 to 20
   static constexpr std::size_t kReservSize = 80;
 
   // Every byte zero: the state of a record the program writes for the first time.
-  IndataPost();
+  IndataPost() = default;
   // A copy of a stored record; `bytes` holds exactly kSize bytes (else std::invalid_argument).
-  explicit IndataPost(std::span<const std::uint8_t> bytes);
-
-  std::span<const std::uint8_t, kSize> Bytes() const { return bytes_; }
-  std::span<std::uint8_t, kSize> Bytes() { return bytes_; }
+  explicit IndataPost(std::span<const std::uint8_t> bytes) : PostBytes(bytes, "IndataPost") {}
 
   // Slot arguments k count from 1; a slot outside the array raises std::out_of_range.
 
@@ -157,9 +154,6 @@ class IndataPost {
   // Reserved bytes, carried unchanged.
   std::span<const std::uint8_t, kReservSize> Reserv() const;
   std::span<std::uint8_t, kReservSize> Reserv();
-
- private:
-  std::array<std::uint8_t, kSize> bytes_{};
 };
 
 }  // namespace project

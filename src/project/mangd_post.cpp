@@ -21,15 +21,6 @@ static_assert(kEnhet + kEnhetCapacity + 1 == MangdPost::kSize);
 
 }  // namespace
 
-MangdPost::MangdPost() = default;
-
-MangdPost::MangdPost(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kSize) {
-    throw std::invalid_argument("MangdPost from " + std::to_string(bytes.size()) + " bytes");
-  }
-  std::copy(bytes.begin(), bytes.end(), bytes_.begin());
-}
-
 std::string MangdPost::Fabrikat() const {
   return plat::ReadText(bytes_, kFabrikat, kFabrikatCapacity);
 }

@@ -2,26 +2,22 @@
 // of one catalogue and designation the project uses. 67 bytes, little-endian.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "project/post_bytes.h"
+
 namespace project {
 
-class MangdPost {
+class MangdPost : public PostBytes<67> {
  public:
-  static constexpr std::size_t kSize = 67;
-
   // Every byte zero.
-  MangdPost();
+  MangdPost() = default;
   // A copy of a stored record; `bytes` holds exactly kSize bytes (else std::invalid_argument).
-  explicit MangdPost(std::span<const std::uint8_t> bytes);
-
-  std::span<const std::uint8_t, kSize> Bytes() const { return bytes_; }
-  std::span<std::uint8_t, kSize> Bytes() { return bytes_; }
+  explicit MangdPost(std::span<const std::uint8_t> bytes) : PostBytes(bytes, "MangdPost") {}
 
   // UTF-8 texts; written in Windows-1252 and cut to 30, 30 and 2 characters.
   std::string Fabrikat() const;
@@ -32,9 +28,6 @@ class MangdPost {
   void SetMangd(std::int16_t value);
   std::string Enhet() const;
   void SetEnhet(std::string_view text);
-
- private:
-  std::array<std::uint8_t, kSize> bytes_{};
 };
 
 }  // namespace project

@@ -18,15 +18,6 @@ static_assert(kFilNamn + kFilNamnCapacity + 1 == SenastFilPost::kSize);
 
 }  // namespace
 
-SenastFilPost::SenastFilPost() = default;
-
-SenastFilPost::SenastFilPost(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kSize) {
-    throw std::invalid_argument("SenastFilPost from " + std::to_string(bytes.size()) + " bytes");
-  }
-  std::copy(bytes.begin(), bytes.end(), bytes_.begin());
-}
-
 std::int16_t SenastFilPost::Reserv1() const { return plat::ReadInt16(bytes_, kReserv1); }
 
 void SenastFilPost::SetReserv1(std::int16_t value) { plat::WriteInt16(bytes_, kReserv1, value); }

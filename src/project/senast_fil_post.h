@@ -2,26 +2,22 @@
 // project file that rooms were last copied from. 260 bytes, little-endian.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "project/post_bytes.h"
+
 namespace project {
 
-class SenastFilPost {
+class SenastFilPost : public PostBytes<260> {
  public:
-  static constexpr std::size_t kSize = 260;
-
   // Every byte zero.
-  SenastFilPost();
+  SenastFilPost() = default;
   // A copy of a stored record; `bytes` holds exactly kSize bytes (else std::invalid_argument).
-  explicit SenastFilPost(std::span<const std::uint8_t> bytes);
-
-  std::span<const std::uint8_t, kSize> Bytes() const { return bytes_; }
-  std::span<std::uint8_t, kSize> Bytes() { return bytes_; }
+  explicit SenastFilPost(std::span<const std::uint8_t> bytes) : PostBytes(bytes, "SenastFilPost") {}
 
   // Two reserved integers without meaning, carried as the record holds them.
   std::int16_t Reserv1() const;
@@ -32,9 +28,6 @@ class SenastFilPost {
   // in the record, cut to 255 characters.
   std::string FilNamn() const;
   void SetFilNamn(std::string_view text);
-
- private:
-  std::array<std::uint8_t, kSize> bytes_{};
 };
 
 }  // namespace project
