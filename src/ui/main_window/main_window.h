@@ -55,9 +55,12 @@ class TForm1 : public plat::Form,
   // Saves the page shown when its input changed, as leaving it does but without the
   // outdoor-temperature check: on closing and before another project is opened.
   void SparaVidAvslut();
-  // Recomputes and saves the room shown before the user leaves it; a recompute that fails is
-  // shown and does not stop the save.
+  // Recomputes the room shown before the user leaves it and saves it when it changed; a
+  // recompute that fails is shown and does not stop the save.
   void SparaRumVidLamna();
+  // Shows the room search dialog and searches the project; true when a room was chosen, whose
+  // number is then in the dialog's number box. Each caller prepares the dialog first.
+  bool DialogBoxRutin();
   void KolumnBredd();
 
   // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
@@ -86,6 +89,9 @@ class TForm1 : public plat::Form,
   void EffektKorrigering();
   // Refills the radiator list's choice of catalogue files.
   void VisaMaterial();
+  void NollstaellGrid5();
+  // Fills the radiator rows from room Nr's radiators.
+  void KopieraRadiator(int Nr, bool Kopia);
 
   // Sammanställning and Felmeddelande (sammanstallning/, felmeddelande/).
   void VisaIndata();
@@ -98,6 +104,8 @@ class TForm1 : public plat::Form,
   // The cell last chosen in the general-changes grid.
   int Grid9Kolumn = 0;
   int Grid9Rad = 0;
+  // The room number sought last, put into the search dialog at each search.
+  std::string SoktRumNr;
 
  private:
   // Connects a control's event to a handler of this window; the handler takes exactly the
@@ -112,6 +120,7 @@ class TForm1 : public plat::Form,
   void ConnectHandlers();
   void FormClose(plat::CloseAction& action);
   void FormActivate();
+  void FormKeyDown(int& Key, plat::ShiftState Shift);
   void ExitSpeedButtonClick();
   void Om1Click();
   void LasAnvandarFil();
@@ -174,6 +183,19 @@ class TForm1 : public plat::Form,
   void InfiltrationEffektClick();
   // Compares the radiators' output with the room total.
   void SummaRadiatorEffektClick();
+  // Moving between rooms, adding, deleting and copying them, and searching.
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void NyttRumSpeedButtonClick();
+  void RaderaSpeedButtonClick();
+  void KopieraSpeedButtonClick();
+  void KopieraRadiatorSpeedButtonClick();
+  void SoekSpeedButtonClick();
+  // Checks, recomputes and saves the room shown before another is shown; false when it may
+  // not be left.
+  bool LamnaRum();
+  // After a failing move of records: room `Nr`, or the last one left, as the file holds it.
+  void VisaSparatRum(int Nr);
   // Field checks (rums_falt_kontroll.cpp).
   void FlowChange();
   void TilluftsTempRumChange();
