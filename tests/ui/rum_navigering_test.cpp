@@ -267,6 +267,26 @@ TEST(RumNavigering, DeleteKeyMarksTheRoomAndDeletesASurfaceOnlyFromTheGridItself
   EXPECT_EQ(f.StringGrid1.Cell(0, 2), "");
 }
 
+TEST(RumNavigering, AProjectOfRecordZeroAloneShowsANewRoomOne) {
+  Rumsida o(0, 0, {Allmant()});
+  TForm1& f = o.f();
+  EXPECT_EQ(o.Nr(), 1);
+  EXPECT_TRUE(f.Projekt.RumNytt);
+  o.backend().answers.push_back(Answer::Yes);
+  f.RaderaSpeedButton.UserClick();
+  EXPECT_EQ(o.Nr(), 1);
+  EXPECT_EQ(o.Fil().size(), kPost);
+  f.Rumsnamn.UserSetText("Hall");
+  f.RumsLangd.UserSetText("4");
+  f.RumsBredd.UserSetText("3");
+  f.RumsHojd.UserSetText("2,5");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(0));
+  const Bytes fil = o.Fil();
+  ASSERT_EQ(fil.size(), 2 * kPost);
+  EXPECT_EQ(Get(fil, 0, projekt_fil::kRumsnamn), Get(Allmant(), 0, projekt_fil::kRumsnamn));
+  EXPECT_EQ(Get(fil, 1, projekt_fil::kRumsnamn), "Hall");
+}
+
 TEST(RumNavigering, WithoutAProjectTheKeysWriteNothing) {
   TempDir arbete;
   const std::filesystem::path fore = std::filesystem::current_path();
