@@ -3,11 +3,11 @@
 // showing. With KALORVIK_SCREENSHOTS set to a directory, both showings are written there.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListView>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
