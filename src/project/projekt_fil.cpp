@@ -125,6 +125,68 @@ void ProjektFil::SkrivRum(std::int64_t n, const IndataPost& post) const {
   Skriv(n, post);
 }
 
+void ProjektFil::LasVarjeRum(
+    const std::function<void(std::int64_t n, const IndataPost&)>& besok) const {
+  constexpr std::size_t kSize = IndataPost::kSize;
+  plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
+  fil.OpenReadOnly();
+  const std::int64_t antal = fil.Size();
+  std::vector<std::uint8_t> block(Byte(std::min(std::max<std::int64_t>(antal - 1, 0), kBlockPoster), kSize));
+  for (std::int64_t forsta = 1; forsta < antal; forsta += kBlockPoster) {
+    const std::span<std::uint8_t> del(block.data(),
+                                      Byte(std::min(kBlockPoster, antal - forsta), kSize));
+    fil.Seek(forsta);
+    fil.ReadRecords(del);
+    for (std::size_t at = 0; at < del.size(); at += kSize)
+      besok(forsta + static_cast<std::int64_t>(at / kSize), IndataPost(del.subspan(at, kSize)));
+  }
+  fil.Close();
+}
+
+void ProjektFil::OppnaPlatsEfter(std::int64_t n) const {
+  constexpr std::size_t kSize = IndataPost::kSize;
+  plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
+  fil.Open();
+  const std::int64_t antal = fil.Size();
+  if (n < 0 || n >= antal) throw std::invalid_argument("room " + std::to_string(n));
+  std::vector<std::uint8_t> block(Byte(std::min(antal - 1 - n, kBlockPoster), kSize));
+  // Blocks from the end of the file back to room n + 1; each record lands one place higher.
+  for (std::int64_t slut = antal; slut > n + 1;) {
+    const std::int64_t forsta = std::max(n + 1, slut - kBlockPoster);
+    const std::span<std::uint8_t> del(block.data(), Byte(slut - forsta, kSize));
+    fil.Seek(forsta);
+    fil.ReadRecords(del);
+    for (std::int64_t k = slut - 1; k >= forsta; --k) {
+      fil.Seek(k + 1);
+      fil.Write(del.subspan(Byte(k - forsta, kSize), kSize));
+    }
+    slut = forsta;
+  }
+  fil.Close();
+}
+
+void ProjektFil::TaBortRum(std::int64_t n) const {
+  constexpr std::size_t kSize = IndataPost::kSize;
+  plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
+  fil.Open();
+  const std::int64_t antal = fil.Size();
+  if (n < 1 || n >= antal) throw std::invalid_argument("room " + std::to_string(n));
+  std::vector<std::uint8_t> block(Byte(std::min(antal - 1 - n, kBlockPoster), kSize));
+  // A block written one place lower covers its own first record last, so even a write that
+  // stops part-way loses nothing.
+  for (std::int64_t forsta = n + 1; forsta < antal; forsta += kBlockPoster) {
+    const std::span<std::uint8_t> del(block.data(),
+                                      Byte(std::min(kBlockPoster, antal - forsta), kSize));
+    fil.Seek(forsta);
+    fil.ReadRecords(del);
+    fil.Seek(forsta - 1);
+    fil.WriteRecords(del);
+  }
+  fil.Seek(antal - 1);
+  fil.Truncate();
+  fil.Close();
+}
+
 void ProjektFil::RaknaOmAllaRum(const RumsSteg& steg) const {
   RaknaOmAllaRum(RumsKontroll(), steg);
 }

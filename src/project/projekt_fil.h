@@ -62,6 +62,16 @@ class ProjektFil {
   // Room n >= 1; record 0 is no room (std::invalid_argument).
   IndataPost LasRum(std::int64_t n) const;
   void SkrivRum(std::int64_t n, const IndataPost& post) const;
+  // Shows every room in file order, room 1 first, read in blocks; the file is only read.
+  void LasVarjeRum(const std::function<void(std::int64_t n, const IndataPost&)>& besok) const;
+  // Makes room for a room after room n (0 <= n <= the room count): rooms n + 1 to the last
+  // move up one place, so the file grows by one record and room n + 1 still holds what it
+  // held until the new room is written over it. Records are written from the top down, one
+  // at a time, so a failure in between leaves a room twice, never none.
+  void OppnaPlatsEfter(std::int64_t n) const;
+  // Room n goes: the rooms after it move down one place, then the file loses its last record.
+  // A failure before the cut leaves the last room twice, never none.
+  void TaBortRum(std::int64_t n) const;
 
   // The pass over every room, room 1 first: each room is read and `steg` changes it; only
   // when every room has been computed is anything written, each room in its place. A step that

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/errors.h"
 #include "project/fel_post.h"
 #include "project/mangd_post.h"
@@ -213,6 +215,106 @@ TEST_F(ProjektFilTest, AProjectWithoutRoomsOrFileGivesThePassNothing) {
   EXPECT_THROW(saknas.RaknaOmAllaRum([&](IndataPost&) { ++steg; }), plat::IoError);
   EXPECT_EQ(steg, 0);
   EXPECT_FALSE(saknas.Finns<IndataPost>());
+}
+
+
+// The room numbers the file holds in order, by the names the rooms were written with.
+std::vector<int> Ordning(const ProjektFil& fil) {
+  std::vector<int> rum;
+  for (std::int64_t n = 1; n <= fil.AntalRum(); ++n)
+    rum.push_back(std::stoi(fil.LasRum(n).Rumsnamn()));
+  return rum;
+}
+
+std::vector<int> Fran(int forsta, int sista) {
+  std::vector<int> rum;
+  for (int n = forsta; n <= sista; ++n) rum.push_back(n);
+  return rum;
+}
+
+std::vector<int> Plus(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(ProjektFilTest, MakingRoomAfterARoomMovesTheLaterRoomsUpOnePlace) {
+  const int manga = 2 * static_cast<int>(ProjektFil::kBlockPoster) + 5;  // blocks end mid-file
+  struct Fall {
+    int antal;
+    int efter;
+    std::vector<int> rum;
+  };
+  const Fall fall[] = {
+      {5, 3, {1, 2, 3, 4, 4, 5}},
+      {5, 5, {1, 2, 3, 4, 5}},  // after the last room nothing moves
+      {1, 0, {1, 1}},
+      {manga, 1, Plus(Fran(1, 2), Fran(2, manga))},
+      {manga, 70, Plus(Fran(1, 71), Fran(71, manga))},
+  };
+  for (const Fall& f : fall) {
+    SCOPED_TRACE(testing::Message() << f.antal << " rooms, after " << f.efter);
+    Skriv(f.antal);
+    fil.OppnaPlatsEfter(f.efter);
+    const std::int64_t vantat = f.efter == f.antal ? f.antal : f.antal + 1;
+    EXPECT_EQ(fil.AntalRum(), vantat);
+    EXPECT_EQ(Ordning(fil), f.rum);
+    EXPECT_EQ(fil.LasAllmant().Version(), "1");
+  }
+}
+
+TEST_F(ProjektFilTest, DeletingARoomMovesTheLaterRoomsDownAndCutsTheFile) {
+  const int manga = 2 * static_cast<int>(ProjektFil::kBlockPoster) + 5;
+  struct Fall {
+    int antal;
+    int rum;
+    std::vector<int> kvar;
+  };
+  const Fall fall[] = {
+      {5, 2, {1, 3, 4, 5}},
+      {5, 5, {1, 2, 3, 4}},
+      {1, 1, {}},
+      {manga, 1, Fran(2, manga)},
+      {manga, 64, Plus(Fran(1, 63), Fran(65, manga))},
+  };
+  for (const Fall& f : fall) {
+    SCOPED_TRACE(testing::Message() << "room " << f.rum << " of " << f.antal);
+    Skriv(f.antal);
+    fil.TaBortRum(f.rum);
+    EXPECT_EQ(Ordning(fil), f.kvar);
+    EXPECT_EQ(fs::file_size(fil.FilNamn<IndataPost>()), f.antal * IndataPost::kSize);
+    EXPECT_EQ(fil.LasAllmant().Version(), "1");
+  }
+}
+
+TEST_F(ProjektFilTest, EveryRoomIsShownInFileOrder) {
+  for (const int antal : {0, 3, static_cast<int>(ProjektFil::kBlockPoster) + 1}) {
+    Skriv(antal);
+    std::vector<int> sedda;
+    fil.LasVarjeRum([&](std::int64_t n, const IndataPost& rum) {
+      EXPECT_EQ(std::stoi(rum.Rumsnamn()), n);
+      sedda.push_back(static_cast<int>(n));
+    });
+    EXPECT_EQ(sedda, Fran(1, antal));
+  }
+  EXPECT_THROW(ProjektFil(dir.File("saknas")).LasVarjeRum([](std::int64_t, const IndataPost&) {}),
+               plat::IoError);
+}
+
+TEST_F(ProjektFilTest, MovingRoomsRefusesRecordZeroAndAFileItCannotWrite) {
+  Skriv(3);
+  EXPECT_THROW(fil.TaBortRum(0), std::invalid_argument);
+  EXPECT_THROW(fil.TaBortRum(4), std::invalid_argument);
+  EXPECT_THROW(fil.OppnaPlatsEfter(4), std::invalid_argument);
+  const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
+  fs::permissions(fil.FilNamn<IndataPost>(), fs::perms::owner_read);
+  if (::access(fil.FilNamn<IndataPost>().c_str(), W_OK) != 0) {  // not when run as root
+    EXPECT_THROW(fil.OppnaPlatsEfter(1), plat::IoError);
+    EXPECT_THROW(fil.TaBortRum(1), plat::IoError);
+  }
+  EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
+  const std::size_t oppna = OpenDescriptors();
+  EXPECT_THROW(ProjektFil(dir.File("saknas")).TaBortRum(1), plat::IoError);
+  EXPECT_EQ(OpenDescriptors(), oppna);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 void TForm1::ConnectHandlers() {
   Connect(OnActivate, &TForm1::FormActivate);
   Connect(OnClose, &TForm1::FormClose);
+  Connect(OnKeyDown, &TForm1::FormKeyDown);
   Connect(ExitSpeedButton.OnClick, &TForm1::ExitSpeedButtonClick);
   Connect(Exit1.OnClick, &TForm1::ExitSpeedButtonClick);
   Connect(Om1.OnClick, &TForm1::Om1Click);

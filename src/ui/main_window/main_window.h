@@ -55,9 +55,12 @@ class TForm1 : public plat::Form,
   // Saves the page shown when its input changed, as leaving it does but without the
   // outdoor-temperature check: on closing and before another project is opened.
   void SparaVidAvslut();
-  // Recomputes and saves the room shown before the user leaves it; a recompute that fails is
-  // shown and does not stop the save.
+  // Recomputes the room shown before the user leaves it and saves it when it changed; a
+  // recompute that fails is shown and does not stop the save.
   void SparaRumVidLamna();
+  // Shows the room search dialog and searches the project; true when a room was chosen, whose
+  // number is then in the dialog's number box. Each caller prepares the dialog first.
+  bool DialogBoxRutin();
   void KolumnBredd();
 
   // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
@@ -88,6 +91,9 @@ class TForm1 : public plat::Form,
   void EffektKorrigering();
   // Refills the radiator list's choice of catalogue files.
   void VisaMaterial();
+  void NollstaellGrid5();
+  // Fills the radiator rows from room Nr's radiators.
+  void KopieraRadiator(int Nr, bool Kopia);
 
   // Generella ändringar (generella_andringar/): re-rates the radiators of every room whose
   // temperature the changes moved, before the radiator check.
@@ -106,6 +112,8 @@ class TForm1 : public plat::Form,
   int Grid9Rad = 0;
   // A system temperature changed since the stored radiator outputs were last re-rated.
   bool SystemTempAndrad = false;
+  // The room number sought last, put into the search dialog at each search.
+  std::string SoktRumNr;
 
  private:
   // Connects a control's event to a handler of this window; the handler takes exactly the
@@ -120,6 +128,7 @@ class TForm1 : public plat::Form,
   void ConnectHandlers();
   void FormClose(plat::CloseAction& action);
   void FormActivate();
+  void FormKeyDown(int& Key, plat::ShiftState Shift);
   void ExitSpeedButtonClick();
   void Om1Click();
   void LasAnvandarFil();
@@ -188,6 +197,19 @@ class TForm1 : public plat::Form,
   void InfiltrationEffektClick();
   // Compares the radiators' output with the room total.
   void SummaRadiatorEffektClick();
+  // Moving between rooms, adding, deleting and copying them, and searching.
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void NyttRumSpeedButtonClick();
+  void RaderaSpeedButtonClick();
+  void KopieraSpeedButtonClick();
+  void KopieraRadiatorSpeedButtonClick();
+  void SoekSpeedButtonClick();
+  // Checks, recomputes and saves the room shown before another is shown; false when it may
+  // not be left.
+  bool LamnaRum();
+  // After a failing move of records: room `Nr`, or the last one left, as the file holds it.
+  void VisaSparatRum(int Nr);
   // Field checks (rums_falt_kontroll.cpp).
   void FlowChange();
   void TilluftsTempRumChange();

@@ -147,13 +147,14 @@ void TForm1::NyttProjekt() {
 
 void TForm1::BefintligtProjekt() {
   Projekt.FilTom = false;
-  Projekt.RumNytt = false;
   NollStaellAllmData();
   // Opened for writing, as every save will: a project that cannot be written is refused
   // before the user types changes that could never be saved.
   const std::int64_t rum = ProjektFilen().AntalRum(project::Atkomst::LasOchSkriv);
-  // A file of record 0 alone has no room yet: room 1 is the one its first save appends.
+  // A file of record 0 alone has no room yet: room 1 is a new one, which its first save
+  // appends; record 0 is never read as a room.
   Nummer.SetText(plat::IntToStr(rum > 0 ? rum : 1));
+  Projekt.RumNytt = rum == 0;
   HamtaAllmIndata();
 }
 

@@ -27,6 +27,7 @@ inline constexpr int kSistaRad = kForstaRad + kMaxRader - 1;
 inline constexpr int kRader = kForstaRad + kMaxRader;  // the headings and every data row
 inline constexpr int kTomRader = kForstaRad + 1;       // the headings and one empty row
 inline constexpr int kRaderNyFil = kForstaRad + 28;    // a new project's first room
+inline constexpr int kRaderNyttRum = kForstaRad + 7;   // a room the user adds
 
 // Data row k + 1 holds slot k of the record's surface arrays.
 constexpr int Rad(int slot) { return slot + 1; }

@@ -1,5 +1,5 @@
 // Which handler the events of the "Indata" page run: the room fields, the surface grid, the
-// building-part list and the heat-loss fields.
+// building-part list, the heat-loss fields and the buttons that move between rooms.
 #include "ui/main_window/main_window.h"
 
 void TForm1::ConnectIndata() {
@@ -37,4 +37,12 @@ void TForm1::ConnectIndata() {
   Connect(InfiltrationEffekt.OnClick, &TForm1::InfiltrationEffektClick);
   Connect(TotalEffekt.OnClick, &TForm1::TotalEffektClick);
   Connect(Flow.OnExit, &TForm1::TotalEffektClick);
+
+  Connect(SpinButton1.OnUpClick, &TForm1::SpinButton1UpClick);
+  Connect(SpinButton1.OnDownClick, &TForm1::SpinButton1DownClick);
+  Connect(NyttRumSpeedButton.OnClick, &TForm1::NyttRumSpeedButtonClick);
+  Connect(RaderaSpeedButton.OnClick, &TForm1::RaderaSpeedButtonClick);
+  Connect(KopieraSpeedButton.OnClick, &TForm1::KopieraSpeedButtonClick);
+  Connect(KopieraRadiatorSpeedButton.OnClick, &TForm1::KopieraRadiatorSpeedButtonClick);
+  Connect(SoekSpeedButton.OnClick, &TForm1::SoekSpeedButtonClick);
 }

@@ -1,6 +1,5 @@
 // Loading a room record into the "Indata" page, and clearing the page.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "calc/infiltration.h"
@@ -10,6 +9,7 @@
 #include "ui/main_window/falt_hjalp.h"
 #include "ui/main_window/grids/radiator_grid.h"
 #include "ui/main_window/grids/yt_grid.h"
+#include "ui/main_window/indata/radiator_rader.h"
 #include "ui/main_window/indata/rums_falt.h"
 #include "ui/main_window/main_window.h"
 
@@ -26,13 +26,6 @@ std::optional<IndataPost> LasRum(const project::ProjektFil& fil, int nr) {
   } catch (const plat::IoError&) {
     return std::nullopt;
   }
-}
-
-// The unrounded maximum output as the page shows it: no value for 0, nor for a float that a
-// damaged file holds as NaN or infinity.
-std::string MaxEffektExaktText(float value, char separator) {
-  if (value == 0 || !std::isfinite(value)) return "";
-  return plat::FloatToStr(value, separator);
 }
 
 void VisaRumsfalt(TForm1& f, const IndataPost& p) {
@@ -65,22 +58,6 @@ void VisaYtor(TForm1& f, const IndataPost& p) {
       const std::string text = (p.*c.get)(k);
       f.StringGrid1.SetCell(c.kolumn, row, c.decimal ? f.DecimalFormat(text) : text);
     }
-  }
-}
-
-// The radiators are the slots up to the first empty designation.
-void VisaRadiatorer(TForm1& f, const IndataPost& p, bool kopia) {
-  plat::StringGrid& grid = f.StringGrid5;
-  for (int k = 1; k <= IndataPost::kRadiatorer && !p.RadiatorBeteckning(k).empty(); ++k) {
-    const int row = radiator_grid::Rad(k);
-    for (const grids::PostKolumn& c : radiator_grid::kPost) {
-      const std::string text = (p.*c.get)(k);
-      grid.SetCell(c.kolumn, row, c.decimal ? f.DecimalFormat(text) : text);
-    }
-    grid.SetCell(radiator_grid::kMaxEffektExakt, row,
-                 MaxEffektExaktText(p.RadiatorMaxEffektExakt(k), f.Separator()));
-    if (kopia) grid.SetCell(radiator_grid::kReserv, row, "");
-    if (grid.RowCount() < radiator_grid::kRader) grid.SetRowCount(grid.RowCount() + 1);
   }
 }
 
@@ -117,7 +94,7 @@ void TForm1::HamtaTransData(int Nr, bool Kopia) {
     }
     VisaRumsfalt(*this, *post);
     VisaYtor(*this, *post);
-    VisaRadiatorer(*this, *post, Kopia);
+    radiator_rader::Visa(*this, *post, Kopia);
   }
   Projekt.RumNytt = false;
   KontrollGrid1();
