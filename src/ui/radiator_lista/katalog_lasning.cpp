@@ -75,6 +75,7 @@ std::vector<Rad> LasRadiatorer(TForm2& lista, const TForm1& f, plat::RecordFile&
                                const Urval& urval, const Temperaturer& projekt) {
   std::vector<Rad> rader;
   const std::int64_t antal = fil.Size();
+  rader.reserve(static_cast<std::size_t>(std::min<std::int64_t>(antal, 1 << 16)));
   std::vector<std::uint8_t> block;
   for (std::int64_t forsta = 1; forsta < antal; forsta += kBlock) {
     const std::int64_t n = std::min(kBlock, antal - forsta);
