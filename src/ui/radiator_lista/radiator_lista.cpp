@@ -1,16 +1,9 @@
 #include "ui/radiator_lista/radiator_lista.h"
 
-#include <utility>
+#include "ui/main_window/layout_helpers.h"
 
 using namespace plat;
-
-namespace {
-void Group(GroupBox& box, const std::string& caption, LayoutKind kind, int columns = 2) {
-  box.SetCaption(caption);
-  box.layout = kind;
-  box.layoutColumns = columns;
-}
-}  // namespace
+using namespace layout;
 
 TForm2::TForm2(Application& app, ProgramWindows& windows)
     : Form(app, "Form2", "Fendalix     RadiatorLista"), windows_(windows) {
@@ -35,7 +28,7 @@ void TForm2::SetUpWindow() {
   minHeight = 329;
   layout = LayoutKind::Vertical;
 
-  Panel1.layout = LayoutKind::Horizontal;
+  Row(Panel1);
   Group(GroupBox1, "Fabrikat", LayoutKind::Vertical);
   ComboBox1.SetSorted(true);
   ComboBox1.placement.minWidth = 130;
@@ -43,7 +36,7 @@ void TForm2::SetUpWindow() {
   for (Edit* e : {&TilloppsTemp, &ReturTemp, &RumsTemp}) {
     e->SetReadOnly(true);
     e->SetColor(colors::kButtonFace);
-    e->placement.fixedWidth = 35;
+    Width(*e, 35);
   }
   Group(GroupBox2, "Filter för radiatorvisning", LayoutKind::Grid, 4);
   GroupBox2.placement.stretch = 1;
@@ -53,11 +46,8 @@ void TForm2::SetUpWindow() {
   }
   Beteckning.SetFontColor(colors::kNavy);
   Beteckning.showAccelChar = false;
-  BetRubrik.placement.row = 3;
-  BetRubrik.placement.col = 0;
-  Beteckning.placement.row = 3;
-  Beteckning.placement.col = 1;
-  Beteckning.placement.colSpan = 3;
+  At(BetRubrik, 3, 0);
+  At(Beteckning, 3, 1, 1, 3);
 
   for (Edit* e : {&Info1, &Info2}) {
     e->SetReadOnly(true);
