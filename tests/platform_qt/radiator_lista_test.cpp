@@ -1,6 +1,7 @@
 // The radiator list as a real window beside the main window: ticked open from the room page,
-// a catalogue picked, a radiator dragged with the mouse onto the room's radiator grid, and
-// the room's record read back once the page is left.
+// a catalogue picked, a radiator dragged with the mouse onto the room's radiator grid, the
+// window closed and shown again, and the room's record read back once the page is left.
+// With KALORVIK_SCREENSHOTS set to a directory, both windows are written there side by side.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -116,6 +117,14 @@ TEST_F(RadiatorListaWindowTest, ARadiatorIsDraggedFromTheListOntoTheRoomWithTheM
     painter.end();
     both.save(QString::fromStdString(std::string(shots) + "/radiator_lista.png"), "PNG");
   }
+
+  // Closing the window hides it and unticks its box; the box shows it again.
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(f.VisaRadiatorForm.Checked());
+  ClickOn(f.VisaRadiatorForm);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(lista.Antal.Caption(), "3 st") << "the catalogue shown before is read again";
 
   ClickTab(3);
   EXPECT_EQ(messages.texts, std::vector<std::string>{});
