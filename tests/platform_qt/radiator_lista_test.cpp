@@ -118,6 +118,18 @@ TEST_F(RadiatorListaWindowTest, ARadiatorIsDraggedFromTheListOntoTheRoomWithTheM
     both.save(QString::fromStdString(std::string(shots) + "/radiator_lista.png"), "PNG");
   }
 
+  // With a vent behind the radiator the chosen output may exceed the max output; the cell
+  // takes five digits, as the room record does.
+  // A click on the main window activates it first, as the window system does.
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  ClickOn(f.Uteluftdon);
+  ASSERT_TRUE(f.Uteluftdon.Checked());
+  QTest::mouseClick(View(f.StringGrid5)->viewport(), Qt::LeftButton, {}, CellCentre(f.StringGrid5, 3, 1));
+  for (char c : std::string("1234567")) QTest::keyClick(QApplication::focusWidget(), c);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(f.StringGrid5.Cell(3, 1), "12345");
+
   // Closing the window hides it and unticks its box; the box shows it again.
   window->close();
   EXPECT_FALSE(window->isVisible());
@@ -133,6 +145,8 @@ TEST_F(RadiatorListaWindowTest, ARadiatorIsDraggedFromTheListOntoTheRoomWithTheM
   const auto rum = project::ReadPost<project::IndataPost>(file, 1);
   EXPECT_EQ(rum.RadiatorBeteckning(1), "PK 22 600x1000");
   EXPECT_EQ(rum.RadiatorMaxEffekt(1), "869");
+  EXPECT_EQ(rum.RadiatorEffekt(1), "12345");
+  EXPECT_TRUE(rum.Uteluftdon());
   EXPECT_EQ(rum.RadiatorMaterial(1), "Exempel");
   EXPECT_EQ(rum.RadiatorNFaktor(1), "1,32");
   EXPECT_EQ(rum.RadiatorVattenvolym(1), "5,4");
