@@ -103,6 +103,7 @@ TEST_F(RadiatorLista, ACatalogueOfAnotherVersionIsNoticedOnceAndListsNothing) {
   radiator_katalog::Skriv(Katalog("Nyare"), kPanel, ny);
   lista().Close();
   f().UserActivated();
+  backend.beeps = 0;
   Visa("Nyare");
   const std::string notis =
       "Filen är skapad av programversion 2.x. Konvertering till denna programversion 1,20 behövs. "
@@ -112,10 +113,13 @@ TEST_F(RadiatorLista, ACatalogueOfAnotherVersionIsNoticedOnceAndListsNothing) {
   EXPECT_EQ(Listade(), (Rader{{"", "", "", ""}}));
   EXPECT_EQ(lista().Info1.Text(), "");
 
+  EXPECT_EQ(backend.beeps, 1);
+
   // The activations that follow the notice read the catalogue again, silently.
   f().UserActivated();
   lista().UserActivated();
   EXPECT_EQ(backend.messages.size(), 1u);
+  EXPECT_EQ(backend.beeps, 1);
   // Picking it again is the user's own question, answered again.
   Visa("Nyare");
   EXPECT_EQ(backend.messages.size(), 2u);

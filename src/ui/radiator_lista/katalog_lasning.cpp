@@ -105,9 +105,10 @@ void TForm2::TomLista() {
   Antal.SetCaption("0 st");
 }
 
-void TForm2::Notis(const std::string& text, plat::MsgIcon icon) {
+void TForm2::Notis(const std::string& text, plat::MsgIcon icon, bool beep) {
   if (iAktivering_ && text == visadNotis_) return;
   visadNotis_ = text;
+  if (beep) Owner().Beep();
   Owner().MessageDlg(text, icon, plat::MsgButtons::Ok);
 }
 
@@ -119,7 +120,7 @@ void TForm2::ComboBox1Click() {
   if (!plat::RecordFile::Exists(filNamn)) {
     // What the list showed belongs to another catalogue than the one now chosen.
     TomLista();
-    Notis("Sökt materialfil\r" + filNamn + "\r" + "Finns inte", plat::MsgIcon::None);
+    Notis("Sökt materialfil\r" + filNamn + "\r" + "Finns inte", plat::MsgIcon::None, false);
     return;
   }
 
@@ -131,11 +132,10 @@ void TForm2::ComboBox1Click() {
     if (huvud.Version() != f.ProgramVersion()) {
       fil.Close();
       TomLista();
-      Owner().Beep();
       Notis("Filen är skapad av programversion " + plat::IntToStr(huvud.Version()) +
                 ".x. Konvertering till denna programversion " + TForm1::kVersion +
                 " behövs. Använd medföljande konverteringsprogram. Se manual",
-            plat::MsgIcon::Information);
+            plat::MsgIcon::Information, true);
       return;
     }
     Info1.SetText(huvud.Info1());

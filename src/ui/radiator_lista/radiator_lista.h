@@ -80,7 +80,7 @@ class TForm2 : public plat::Form {
   void TomLista();
   // A notice about the catalogue, shown once: the activations that closing it brings about
   // read the catalogue again and would show it again without end.
-  void Notis(const std::string& text, plat::MsgIcon icon);
+  void Notis(const std::string& text, plat::MsgIcon icon, bool beep);
 
   ProgramWindows& windows_;
   bool iAktivering_ = false;
