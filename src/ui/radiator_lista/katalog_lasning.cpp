@@ -27,8 +27,8 @@ namespace {
 
 using Rad = std::array<std::string, kKolumner>;
 
-// The project's temperatures and the filter, converted once for the whole catalogue; a text
-// that does not convert fails every radiator, as it would fail each one's own test.
+// The filter the list's labels hold. A filter text that is no whole number raises for every
+// radiator it is tested on, so none of them is listed.
 struct Urval {
   const TForm2& lista;
   const plat::Locale& locale;

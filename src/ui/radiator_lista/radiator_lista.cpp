@@ -54,7 +54,6 @@ void TForm2::SetUpWindow() {
     e->SetColor(colors::kButtonFace);
   }
   StringGrid1.placement.stretch = 1;
-  StringGrid1.options.rangeSelect = false;
   StringGrid1.SetHint("Dra radiator till Radiatorval med musmarkör");
 }
 

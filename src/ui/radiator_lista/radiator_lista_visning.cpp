@@ -1,7 +1,5 @@
 // The radiator list's window events: what each showing reads, what closing and losing the
 // activation keep, the column widths, and the press that starts a drag.
-#include <array>
-
 #include "platform/application.h"
 #include "platform/numbers.h"
 #include "ui/main_window/grids/yt_grid.h"
