@@ -35,8 +35,9 @@ void Program::Start(const std::vector<std::string>& arguments) {
   windows_.ChooseDirForm = chooseDirForm_.get();
   strakDlg_ = std::make_unique<TStrakDlg>(app_);
   windows_.StrakDlg = strakDlg_.get();
-  form2_ = std::make_unique<TForm2>(app_);
+  form2_ = std::make_unique<TForm2>(app_, windows_);
   windows_.Form2 = form2_.get();
+  form2_->FormCreate();
   form3_ = std::make_unique<TForm3>(app_);
   windows_.Form3 = form3_.get();
   nfaktor_ = std::make_unique<TNfaktor>(app_);

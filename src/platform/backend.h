@@ -38,6 +38,8 @@ class Backend {
   virtual int ScreenPixelsPerInch() const = 0;
   // Width of a text in the grids' font.
   virtual int TextWidth(const std::string& text) const = 0;
+  // Width of the system's vertical scroll bar.
+  virtual int ScrollBarWidth() const = 0;
   // The running program's file.
   virtual std::string ExecutablePath() const = 0;
 

@@ -13,7 +13,8 @@ namespace plat {
 class MainMenu;
 
 enum class CloseAction { None, Hide, Free, Minimize };
-enum class BorderStyle { Sizeable, Dialog, None };
+// SizeToolWin: a sizeable window with the small caption of a tool palette.
+enum class BorderStyle { Sizeable, Dialog, None, SizeToolWin };
 
 struct ShiftState {
   bool shift = false;

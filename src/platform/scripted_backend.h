@@ -35,6 +35,7 @@ class ScriptedBackend : public Backend {
   Date Today() const override { return today; }
   int ScreenPixelsPerInch() const override { return pixelsPerInch; }
   int TextWidth(const std::string& text) const override;
+  int ScrollBarWidth() const override { return scrollBarWidth; }
   std::string ExecutablePath() const override { return executablePath; }
   void ShowForm(Form& form) override;
   void HideForm(Form& form) override;
@@ -63,6 +64,7 @@ class ScriptedBackend : public Backend {
   Date today{2026, 12, 14};
   int pixelsPerInch = 96;
   int charWidth = 7;  // fixed text metrics
+  int scrollBarWidth = 17;
   std::string executablePath = "/opt/kalorvik/kalorvik";
   ScriptedPrinter printer;
 

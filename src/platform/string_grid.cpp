@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/length_limit.h"
 
 namespace plat {
 
@@ -178,12 +179,14 @@ void StringGrid::UserEditText(const std::string& text) {
   if (!options.editing || row_ < fixedRows_) return;
   editorOpen_ = true;
   auto& cell = cells_[static_cast<size_t>(row_)][static_cast<size_t>(col_)];
-  cell = text;
+  const std::string fitted = FitToMaxLength(cell, text, editorMaxLength);
+  cell = fitted;
   Notify(Change::Cell, col_, row_);
+  if (fitted != text) Notify(Change::EditorText, col_, row_);
   const int col = col_;
   const int row = row_;
   Dispatch([&] {
-    if (OnSetEditText) OnSetEditText(col, row, text);
+    if (OnSetEditText) OnSetEditText(col, row, fitted);
   });
 }
 

@@ -90,6 +90,8 @@ class StringGrid : public Control {
   // Width of a text in the grid's font.
   int TextWidth(const std::string& text) const;
 
+  // The most characters the user may type in the cell editor; 0: no limit.
+  int editorMaxLength = 0;
   bool EditorMode() const { return editorOpen_; }
   void SetEditorMode(bool open);
 
@@ -107,7 +109,7 @@ class StringGrid : public Control {
   bool UserSelectCell(int col, int row);
   void UserOpenEditor();
   void UserCloseEditor();
-  // One change in the cell editor of the current cell.
+  // One change in the cell editor of the current cell, bound by editorMaxLength.
   void UserEditText(const std::string& text);
   void UserSetColWidth(int col, int width);
 

@@ -187,6 +187,21 @@ TEST_F(StringGridTest, SetEditTextFindsTheCellHoldingTheNewText) {
   EXPECT_TRUE(grid.EditorMode());
 }
 
+TEST_F(StringGridTest, TheEditorTakesWhatFitsItsMaxLengthButShowsATextFromCodeWhole) {
+  grid.editorMaxLength = 5;
+  grid.SetCurrent(3, 2);
+  Entries seen;
+  grid.OnSetEditText = [&](int, int, const std::string& text) { seen.push_back(text); };
+  grid.UserEditText("1234");
+  grid.UserEditText("123456");
+  grid.UserEditText("12a34");
+  EXPECT_EQ(seen, (Entries{"1234", "12345", "12a34"}));
+  grid.SetCell(3, 2, "1234567");
+  EXPECT_EQ(grid.Cell(3, 2), "1234567");
+  grid.UserEditText("12345678");
+  EXPECT_EQ(grid.Cell(3, 2), "1234567") << "a longer text may shrink but never grow";
+}
+
 TEST_F(StringGridTest, NoEditingOfHeadingsOrOfAReadOnlyGrid) {
   int edits = 0;
   grid.OnSetEditText = [&](int, int, const std::string&) { ++edits; };

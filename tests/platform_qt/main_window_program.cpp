@@ -18,7 +18,8 @@ MessageWatch::MessageWatch() {
   timer_.start(20);
 }
 
-QtProgram::QtProgram() {
+QtProgram::QtProgram(const std::function<void(const TempDir&)>& beforeStart) {
+  if (beforeStart) beforeStart(dir);
   program.Start({dir.File("Hus.kdi")});
   QWidget* window = plat::qt::WidgetOf(program.Form1());
   window->resize(1280, 1024);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ class MessageWatch {
 };
 
 // The program started with a new project "Hus.kdi", its main window shown and active.
+// `beforeStart` may put files into the program directory first.
 struct QtProgram {
-  QtProgram();
+  explicit QtProgram(const std::function<void(const TempDir&)>& beforeStart = {});
   TempDir dir;
   TestBackend backend{dir.File("kalorvik")};
   Program program{backend};

@@ -64,12 +64,17 @@ class FormBinding : public Binding {
   FormWindow* window_;
 };
 
+bool Sizeable(const Form& form) {
+  return form.borderStyle == BorderStyle::Sizeable || form.borderStyle == BorderStyle::SizeToolWin;
+}
+
 Qt::WindowFlags FlagsFor(const Form& form) {
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   switch (form.borderStyle) {
     case BorderStyle::Sizeable: flags |= Qt::WindowMinMaxButtonsHint; break;
     case BorderStyle::Dialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
     case BorderStyle::None: flags = Qt::Window | Qt::FramelessWindowHint; break;
+    case BorderStyle::SizeToolWin: flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
   }
   if (form.stayOnTop) flags |= Qt::WindowStaysOnTopHint;
   return flags;
@@ -113,7 +118,7 @@ void FormWindow::Place() {
   size = size.expandedTo(minimumSizeHint());
   ApplyConstraints();
   resize(size.expandedTo(minimumSize()));
-  if (form->borderStyle != BorderStyle::Sizeable) setFixedSize(this->size());
+  if (!Sizeable(*form)) setFixedSize(this->size());
   if (form->centered)
     if (QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -141,7 +146,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   // The original window ran its constrained-resize handler on every resize; handlers lay
   // out and fit grid columns there.
   Form* form = GetForm();
-  if (placed_ && !constraining_ && form && form->borderStyle == BorderStyle::Sizeable) {
+  if (placed_ && !constraining_ && form && Sizeable(*form)) {
     constraining_ = true;
     ApplyConstraints();
     constraining_ = false;

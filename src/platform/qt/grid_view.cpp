@@ -13,6 +13,7 @@
 #include "platform/qt/grid_editor.h"
 #include "platform/qt/grid_heading.h"
 #include "platform/qt/grid_table_model.h"
+#include "platform/qt/length_bound.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/string_grid.h"
 
@@ -222,14 +223,14 @@ void GridView::ShowEditor() {
   }
   const QString text = ToQ(grid_->Cell(grid_->Col(), grid_->Row()));
   if (!editor_->isVisible()) {
-    editor_->setText(text);
+    SetTextUncut(*editor_, text, grid_->editorMaxLength);
     // Placed before it shows: a hidden editor still stands where it last closed.
     PlaceEditor();
     editor_->show();
     if (hasFocus()) editor_->setFocus(Qt::OtherFocusReason);
   } else if (editor_->text() != text) {
     const int cursor = editor_->cursorPosition();
-    editor_->setText(text);
+    SetTextUncut(*editor_, text, grid_->editorMaxLength);
     editor_->setCursorPosition(std::min<int>(cursor, text.size()));
   }
 }

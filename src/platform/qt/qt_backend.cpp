@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 #include <cmath>
 
@@ -78,6 +79,10 @@ int QtBackend::ScreenPixelsPerInch() const {
 
 int QtBackend::TextWidth(const std::string& text) const {
   return QFontMetrics(QApplication::font()).horizontalAdvance(ToQ(text));
+}
+
+int QtBackend::ScrollBarWidth() const {
+  return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 std::string QtBackend::ExecutablePath() const { return FromQ(QCoreApplication::applicationFilePath()); }

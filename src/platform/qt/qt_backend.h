@@ -30,6 +30,7 @@ class QtBackend : public Backend {
   Date Today() const override;
   int ScreenPixelsPerInch() const override;
   int TextWidth(const std::string& text) const override;
+  int ScrollBarWidth() const override;
   std::string ExecutablePath() const override;
   void ShowForm(Form& form) override;
   void HideForm(Form& form) override;

@@ -10,6 +10,14 @@ void Markera(plat::Edit& edit, bool giltig) {
   edit.SetColor(giltig ? plat::colors::kWindow : plat::colors::kRed);
 }
 
+std::optional<std::int32_t> Heltal(const std::string& text) {
+  try {
+    return plat::StrToInt(text);
+  } catch (const plat::ConvertError&) {
+    return std::nullopt;
+  }
+}
+
 bool ArHeltal(const std::string& text) {
   try {
     plat::StrToInt(text);

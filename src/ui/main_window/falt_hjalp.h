@@ -2,6 +2,8 @@
 // the tests of number texts, and emptying grid rows.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/simple_controls.h"
@@ -13,6 +15,8 @@ namespace falt {
 void Markera(plat::Edit& edit, bool giltig);
 
 bool ArHeltal(const std::string& text);
+// The whole number of a text, or nothing when it is none (a damaged record's text).
+std::optional<std::int32_t> Heltal(const std::string& text);
 bool ArDecimaltal(const std::string& text, char separator);
 
 // An empty field counts as zero where a number must be stored.

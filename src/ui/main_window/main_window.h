@@ -195,8 +195,19 @@ class TForm1 : public plat::Form,
   void TilluftsEffektClick();
   void RumsDataGroupBoxExit();
   void InfiltrationEffektClick();
+  // The radiator grid and the radiator list (radiator_*.cpp).
+  void StringGrid5SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid5Enter();
+  void StringGrid5SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid5DrawCell(int ACol, int ARow, const plat::CellDrawState& State, plat::CellPaint& Paint);
+  void StringGrid5DblClick();
+  void StringGrid5DragOver(plat::Control& Source, int X, int Y, bool& Accept);
+  void StringGrid5DragDrop(plat::Control& Source, int X, int Y);
+  void RaderaRadiatorSpeedButtonClick();
+  void VisaRadiatorFormClick();
   // Compares the radiators' output with the room total.
   void SummaRadiatorEffektClick();
+  void RadiatorEffektSumma();
   // Moving between rooms, adding, deleting and copying them, and searching.
   void SpinButton1UpClick();
   void SpinButton1DownClick();

@@ -13,6 +13,10 @@ void TForm1::FormKeyDown(int& Key, plat::ShiftState) {
     } else if (Key == plat::keys::kDelete) {
       Projekt.DataChanges = true;
       StringGrid5.Repaint();
+      if (StringGrid5.GridFocused()) {
+        RaderaRadiatorSpeedButtonClick();
+        StringGrid5.Repaint();
+      }
       if (StringGrid1.GridFocused()) {
         RaderaYtorSpeedButtonClick();
         StringGrid1.Repaint();

@@ -4,6 +4,7 @@
 
 #include "project/indata_post.h"
 #include "ui/main_window/grids/post_kolumn.h"
+#include "ui/radiator_lista/radiator_lista_kolumner.h"
 
 namespace radiator_grid {
 
@@ -23,10 +24,26 @@ enum Kolumn : int {
 
 inline constexpr int kForstaDoldaKolumn = kVattenvolym;
 
+// What the room record holds of a chosen output and of an exponent, in characters.
+inline constexpr int kEffektTecken = 5;
+inline constexpr int kNFaktorTecken = 5;
+
 inline constexpr int kForstaRad = 1;  // below the heading row
 inline constexpr int kMaxRader = project::IndataPost::kRadiatorer;
 inline constexpr int kRader = kForstaRad + kMaxRader;  // the heading and every data row
 inline constexpr int kTomRader = kForstaRad + 1;       // the heading and one empty row
+
+// The columns a drop takes from the radiator list's row. The chosen output and the reserve
+// text stay; the catalogue name is the list's choice; the exponent is fitted to the record.
+struct FranLista {
+  int kolumn;
+  int listKolumn;
+};
+inline constexpr FranLista kFranLista[] = {
+    {kBeteckning, radiator_lista::kBeteckning}, {kHojd, radiator_lista::kHojd},
+    {kBredd, radiator_lista::kBredd},           {kMaxEffekt, radiator_lista::kMaxEffekt},
+    {kVattenvolym, radiator_lista::kVattenvolym}, {kMaxEffektExakt, radiator_lista::kMaxEffekt},
+};
 
 // Data row k holds radiator slot k.
 constexpr int Rad(int slot) { return slot; }

@@ -1,5 +1,6 @@
 // Which handler the events of the "Indata" page run: the room fields, the surface grid, the
-// building-part list, the heat-loss fields and the buttons that move between rooms.
+// building-part list, the heat-loss fields, the radiators and the buttons that move between
+// rooms.
 #include "ui/main_window/main_window.h"
 
 void TForm1::ConnectIndata() {
@@ -45,4 +46,14 @@ void TForm1::ConnectIndata() {
   Connect(KopieraSpeedButton.OnClick, &TForm1::KopieraSpeedButtonClick);
   Connect(KopieraRadiatorSpeedButton.OnClick, &TForm1::KopieraRadiatorSpeedButtonClick);
   Connect(SoekSpeedButton.OnClick, &TForm1::SoekSpeedButtonClick);
+  Connect(StringGrid5.OnSelectCell, &TForm1::StringGrid5SelectCell);
+  Connect(StringGrid5.OnEnter, &TForm1::StringGrid5Enter);
+  Connect(StringGrid5.OnSetEditText, &TForm1::StringGrid5SetEditText);
+  Connect(StringGrid5.OnDrawCell, &TForm1::StringGrid5DrawCell);
+  Connect(StringGrid5.OnDblClick, &TForm1::StringGrid5DblClick);
+  Connect(StringGrid5.OnDragOver, &TForm1::StringGrid5DragOver);
+  Connect(StringGrid5.OnDragDrop, &TForm1::StringGrid5DragDrop);
+  Connect(RaderaRadiatorSpeedButton.OnClick, &TForm1::RaderaRadiatorSpeedButtonClick);
+  Connect(VisaRadiatorForm.OnClick, &TForm1::VisaRadiatorFormClick);
+  Connect(SummaRadiatorEffekt.OnClick, &TForm1::SummaRadiatorEffektClick);
 }

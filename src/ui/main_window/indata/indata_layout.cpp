@@ -1,5 +1,6 @@
 #include "ui/main_window/indata/indata_sida.h"
 
+#include "ui/main_window/grids/radiator_grid.h"
 #include "ui/main_window/layout_helpers.h"
 
 using namespace plat;
@@ -117,4 +118,5 @@ void IndataSida::SetUpIndata() {
   StringGrid5.options.editing = true;
   StringGrid5.options.rangeSelect = true;
   StringGrid5.options.tabs = true;
+  StringGrid5.editorMaxLength = radiator_grid::kEffektTecken;
 }

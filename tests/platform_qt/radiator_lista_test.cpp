@@ -1,0 +1,155 @@
+// The radiator list as a real window beside the main window: ticked open from the room page,
+// a catalogue picked, a radiator dragged with the mouse onto the room's radiator grid, the
+// window closed and shown again, and the room's record read back once the page is left.
+// With KALORVIK_SCREENSHOTS set to a directory, both windows are written there side by side.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/qt/binding.h"
+#include "platform/qt/drag_drop.h"
+#include "platform/qt/ui.h"
+#include "platform/record_file.h"
+#include "platform_qt/main_window_program.h"
+#include "project/indata_post.h"
+#include "project/record_io.h"
+#include "radiator_katalog.h"
+#include "ui/radiator_lista/radiator_lista.h"
+
+namespace {
+
+void SkrivKatalog(const TempDir& dir) {
+  radiator_katalog::Skriv(dir.File("Exempel.krm"), {{"PK 11 300x800", "300", "800", "530", "1,6", "1,3"},
+                                                     {"PK 22 600x1000", "600", "1000", "1720", "5,4", "1,32"},
+                                                     {"PK 33 900x1400", "900", "1400", "4460", "11", "1,35"}});
+}
+
+class RadiatorListaWindowTest : public testing::Test {
+ protected:
+  QTableView* View(const plat::StringGrid& grid) const {
+    return dynamic_cast<QTableView*>(plat::qt::WidgetOf(grid));
+  }
+  QPoint CellCentre(const plat::StringGrid& grid, int col, int row) const {
+    QTableView* view = View(grid);
+    return view->visualRect(view->model()->index(row - grid.FixedRows(), col)).center();
+  }
+  void ClickOn(const plat::Control& control) {
+    QWidget* w = plat::qt::WidgetOf(control);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  }
+  void ClickTab(int index) {
+    auto* bar = plat::qt::WidgetOf(f.PageControl1)->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
+
+  MessageWatch messages;
+  QtProgram p{SkrivKatalog};
+  TForm1& f = p.program.Form1();
+  TForm2& lista = *p.program.Windows().Form2;
+};
+
+TEST_F(RadiatorListaWindowTest, ARadiatorIsDraggedFromTheListOntoTheRoomWithTheMouse) {
+  ClickTab(2);
+  ClickOn(f.VisaRadiatorForm);
+  QWidget* window = plat::qt::WidgetOf(lista);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(window->windowFlags() & Qt::Tool, Qt::Tool);
+  EXPECT_EQ(window->windowTitle(), "Fendalix     RadiatorLista");
+  EXPECT_GE(window->frameGeometry().width(), 468);
+
+  auto* combo = dynamic_cast<QComboBox*>(plat::qt::WidgetOf(lista.ComboBox1));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->count(), 1);
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);
+  ASSERT_EQ(lista.Antal.Caption(), "3 st");
+  // 1720 W at 75/65/20 is 1720 × (49,833 / 29,720) ^ -1,32 at the new project's 55/45/20.
+  EXPECT_EQ(lista.StringGrid1.Cell(3, 2), "869");
+
+  QWidget* listView = View(lista.StringGrid1)->viewport();
+  const QPoint start = CellCentre(lista.StringGrid1, 0, 2);
+  QTest::mousePress(listView, Qt::LeftButton, {}, start);
+  ASSERT_EQ(p.program.App().PendingDrag(), &lista.StringGrid1);
+  QTest::mouseMove(listView, start + QPoint(3, 2));
+  QTest::mouseRelease(listView, Qt::LeftButton, {}, start + QPoint(3, 2));
+
+  QWidget* main = plat::qt::WidgetOf(f);
+  const QPoint at = View(f.StringGrid5)->viewport()->mapTo(main, CellCentre(f.StringGrid5, 0, 1));
+  std::unique_ptr<QMimeData> data(plat::qt::DragData(lista.StringGrid1));
+  QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &enter);
+  QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &move);
+  ASSERT_TRUE(move.isAccepted());
+  QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &drop);
+  ASSERT_TRUE(drop.isAccepted());
+
+  EXPECT_EQ(f.StringGrid5.Cell(0, 1), "PK 22 600x1000");
+  EXPECT_EQ(f.StringGrid5.Cell(4, 1), "869");
+  EXPECT_EQ(f.StringGrid5.RowCount(), 3);
+  QTest::qWait(50);
+  EXPECT_EQ(f.SummaRadiatorEffekt.Text(), "869") << "the sum follows the grid's drawing";
+
+  if (const char* shots = std::getenv("KALORVIK_SCREENSHOTS")) {
+    QTest::qWait(50);
+    const QImage left = plat::qt::GrabForm(f);
+    const QImage right = plat::qt::GrabForm(lista);
+    QImage both(left.width() + right.width() + 10, std::max(left.height(), right.height()), QImage::Format_RGB32);
+    both.fill(Qt::darkGray);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width() + 10, 0, right);
+    painter.end();
+    both.save(QString::fromStdString(std::string(shots) + "/radiator_lista.png"), "PNG");
+  }
+
+  // With a vent behind the radiator the chosen output may exceed the max output; the cell
+  // takes five digits, as the room record does.
+  // A click on the main window activates it first, as the window system does.
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  ClickOn(f.Uteluftdon);
+  ASSERT_TRUE(f.Uteluftdon.Checked());
+  QTest::mouseClick(View(f.StringGrid5)->viewport(), Qt::LeftButton, {}, CellCentre(f.StringGrid5, 3, 1));
+  for (char c : std::string("1234567")) QTest::keyClick(QApplication::focusWidget(), c);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(f.StringGrid5.Cell(3, 1), "12345");
+
+  // Closing the window hides it and unticks its box; the box shows it again.
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(f.VisaRadiatorForm.Checked());
+  ClickOn(f.VisaRadiatorForm);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(lista.Antal.Caption(), "3 st") << "the catalogue shown before is read again";
+
+  ClickTab(3);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{});
+  plat::RecordFile file(p.dir.File("Hus.kdi"), project::IndataPost::kSize);
+  file.OpenReadOnly();
+  const auto rum = project::ReadPost<project::IndataPost>(file, 1);
+  EXPECT_EQ(rum.RadiatorBeteckning(1), "PK 22 600x1000");
+  EXPECT_EQ(rum.RadiatorMaxEffekt(1), "869");
+  EXPECT_EQ(rum.RadiatorEffekt(1), "12345");
+  EXPECT_TRUE(rum.Uteluftdon());
+  EXPECT_EQ(rum.RadiatorMaterial(1), "Exempel");
+  EXPECT_EQ(rum.RadiatorNFaktor(1), "1,32");
+  EXPECT_EQ(rum.RadiatorVattenvolym(1), "5,4");
+}
+
+}  // namespace
