@@ -9,6 +9,7 @@
 #include "grid_hjalp.h"
 #include "oppet_projekt.h"
 #include "rums_fil.h"
+#include "sidor.h"
 
 using plat::Answer;
 using projekt_fil::Bytes;
@@ -16,14 +17,10 @@ using projekt_fil::Get;
 using projekt_fil::Put;
 using namespace rums_fil;
 
+using namespace sidor;
+
 namespace {
 
-constexpr int kFilhantering = 0;
-constexpr int kAllmanna = 1;
-constexpr int kIndata = 2;
-constexpr int kSammanstallning = 3;
-constexpr int kFelmeddelande = 4;
-constexpr int kGenerella = 5;
 const char* const kIngenFil = "Ingen fil är vald.\rFör att kunna spara data måste en fil finnas";
 
 std::set<std::string> Filer(const std::filesystem::path& dir) {

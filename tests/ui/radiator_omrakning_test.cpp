@@ -14,17 +14,16 @@
 #include "project/fel_post.h"
 #include "project/projekt_fil.h"
 #include "rums_fil.h"
+#include "sidor.h"
 
 using projekt_fil::Bytes;
 using projekt_fil::Get;
 using projekt_fil::Put;
 using namespace rums_fil;
 
-namespace {
+using namespace sidor;
 
-constexpr int kFilhantering = 0;
-constexpr int kAllmanna = 1;
-constexpr int kIndata = 2;
+namespace {
 
 struct Radiatorvarden {
   std::string max;

@@ -9,6 +9,7 @@
 #include "oppet_projekt.h"
 #include "rums_fil.h"
 #include "ui/sok_och_kopiera/strak_dlg.h"
+#include "sidor.h"
 
 using projekt_fil::Bytes;
 using projekt_fil::Get;
@@ -17,10 +18,9 @@ using projekt_fil::Put;
 using plat::Answer;
 using namespace rums_fil;
 
-namespace {
+using namespace sidor;
 
-constexpr int kAllmanna = 1;
-constexpr int kIndata = 2;
+namespace {
 
 // Rooms named "1" to "antal" with one outer wall each and the sizes that air changes need.
 std::vector<Bytes> Rummen(int antal) {

@@ -9,6 +9,7 @@
 #include "oppet_projekt.h"
 #include "rums_fil.h"
 #include "ui/sok_och_kopiera/strak_dlg.h"
+#include "sidor.h"
 
 using projekt_fil::Bytes;
 using projekt_fil::Get;
@@ -16,9 +17,9 @@ using projekt_fil::Put;
 using plat::ModalResult;
 using namespace rums_fil;
 
-namespace {
+using namespace sidor;
 
-constexpr int kIndata = 2;
+namespace {
 
 Bytes Rum(const std::string& namn) {
   Bytes rum = EnkeltRum(namn);

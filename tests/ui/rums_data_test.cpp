@@ -10,6 +10,7 @@
 
 #include "oppet_projekt.h"
 #include "rums_fil.h"
+#include "sidor.h"
 
 using projekt_fil::Bytes;
 using projekt_fil::Get;
@@ -18,10 +19,9 @@ using projekt_fil::Put;
 using projekt_fil::PutInt;
 using namespace rums_fil;
 
-namespace {
+using namespace sidor;
 
-constexpr int kIndata = 2;
-constexpr int kSammanstallning = 3;
+namespace {
 
 std::string Numrerad(std::string text, int k) {
   text += std::to_string(k);

@@ -9,15 +9,16 @@
 #include "oppet_projekt.h"
 #include "platform/numbers.h"
 #include "rums_fil.h"
+#include "sidor.h"
 
 using projekt_fil::Bytes;
 using projekt_fil::Get;
 using projekt_fil::Put;
 using namespace rums_fil;
 
-namespace {
+using namespace sidor;
 
-constexpr int kIndata = 2;
+namespace {
 
 // A room whose first surface is at `temp`, rated for `rumsTemp`, with radiators given as
 // chosen output, max output and unrounded value.

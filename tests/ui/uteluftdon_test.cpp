@@ -8,14 +8,16 @@
 #include "oppet_projekt.h"
 #include "platform/colors.h"
 #include "rums_fil.h"
+#include "sidor.h"
 
 using projekt_fil::Bytes;
 using projekt_fil::Put;
 using namespace rums_fil;
 
+using namespace sidor;
+
 namespace {
 
-constexpr int kIndata = 2;
 constexpr const char* kFraga = "Skall effekt (rödmarkerad)\rsom överstiger max effekt raderas?";
 
 class Uteluftdon : public ::testing::Test {
