@@ -25,7 +25,8 @@ constexpr int kRadiatorer = 20000;
 class StorKatalog {
  public:
   StorKatalog() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kalorvik-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kalorvik-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     dir_ = pattern;
     plat::RecordFile fil(Fil(), RadiatorPost::kSize);
@@ -92,7 +93,8 @@ void ListaKatalogen(benchmark::State& state) {
     lista.ComboBox1.UserPick(0);
   }
   if (!backend.messages.empty()) state.SkipWithError(backend.messages.front().text.c_str());
-  if (lista.Antal.Caption() != std::to_string(kRadiatorer) + " st") state.SkipWithError("not all listed");
+  if (lista.Antal.Caption() != std::to_string(kRadiatorer) + " st")
+    state.SkipWithError("not all listed");
   state.SetItemsProcessed(state.iterations() * kRadiatorer);
 }
 

@@ -16,7 +16,8 @@ namespace {
 class StartUpBackend : public plat::qt::QtBackend {
  public:
   std::string ExecutablePath() const override {
-    static const std::string path = (std::filesystem::temp_directory_path() / "kalorvik-bench" / "kalorvik").string();
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / "kalorvik-bench" / "kalorvik").string();
     return path;
   }
 };

@@ -19,7 +19,8 @@ using project::IndataPost;
 class TempProjekt {
  public:
   TempProjekt() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kalorvik-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kalorvik-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     dir_ = pattern;
     namn_ = (dir_ / "stort").string();

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/om/about_box.h"
-#include "ui/om/splash_form.h"
 #include "platform/application.h"
-#include "ui/katalogval/choose_dir_form.h"
-#include "ui/sok_och_kopiera/kop_rum.h"
 #include "ui/filter_och_omvandlare/nfaktor.h"
 #include "ui/filter_och_omvandlare/radiator_filter.h"
-#include "ui/radiator_lista/radiator_lista.h"
+#include "ui/katalogval/choose_dir_form.h"
 #include "ui/main_window/main_window.h"
+#include "ui/om/about_box.h"
+#include "ui/om/splash_form.h"
 #include "ui/program_windows.h"
+#include "ui/radiator_lista/radiator_lista.h"
+#include "ui/sok_och_kopiera/kop_rum.h"
 #include "ui/sok_och_kopiera/strak_dlg.h"
 
 class Program {

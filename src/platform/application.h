@@ -25,7 +25,9 @@ class Application {
   void RemoveForm(Form& form);
   const std::vector<Form*>& Forms() const { return forms_; }
   // The main form closes the program; unless set, the first form added.
-  Form* MainForm() const { return mainForm_ ? mainForm_ : (forms_.empty() ? nullptr : forms_.front()); }
+  Form* MainForm() const {
+    return mainForm_ ? mainForm_ : (forms_.empty() ? nullptr : forms_.front());
+  }
   void SetMainForm(Form* form) { mainForm_ = form; }
   Form* ActiveForm() const { return active_; }
   // Makes `form` the active window; when it was not active, the OnDeactivate of the window

@@ -41,8 +41,12 @@ class SpinButton : public Control {
   using Control::Control;
   Handler OnUpClick;
   Handler OnDownClick;
-  void UserUp() { Dispatch([this] { Fire(OnUpClick); }); }
-  void UserDown() { Dispatch([this] { Fire(OnDownClick); }); }
+  void UserUp() {
+    Dispatch([this] { Fire(OnUpClick); });
+  }
+  void UserDown() {
+    Dispatch([this] { Fire(OnDownClick); });
+  }
 };
 
 }  // namespace plat

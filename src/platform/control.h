@@ -18,10 +18,39 @@ using Handler = std::function<void()>;
 
 // What changed in a control; a renderer re-reads the named property.
 enum class Change {
-  Text, Caption, Enabled, Visible, Color, FontColor, Hint, ReadOnly, MaxLength,
-  Items, ItemIndex, Checked, Value, Limits, Style, DropDown,
-  Cell, RowCount, ColCount, ColWidth, CurrentCell, TopRow, Selection, EditorText,
-  ActivePage, Lines, Focus, Geometry, Layout, Font, Show, Hide, Repaint
+  Text,
+  Caption,
+  Enabled,
+  Visible,
+  Color,
+  FontColor,
+  Hint,
+  ReadOnly,
+  MaxLength,
+  Items,
+  ItemIndex,
+  Checked,
+  Value,
+  Limits,
+  Style,
+  DropDown,
+  Cell,
+  RowCount,
+  ColCount,
+  ColWidth,
+  CurrentCell,
+  TopRow,
+  Selection,
+  EditorText,
+  ActivePage,
+  Lines,
+  Focus,
+  Geometry,
+  Layout,
+  Font,
+  Show,
+  Hide,
+  Repaint
 };
 
 struct ChangeInfo {
@@ -44,7 +73,7 @@ enum class MouseButton { Left, Right, Middle };
 
 // A hint to the renderer where this control sits in its container's layout.
 struct Placement {
-  int row = -1;      // grid layouts: cell; -1 means "next in order"
+  int row = -1;  // grid layouts: cell; -1 means "next in order"
   int col = -1;
   int rowSpan = 1;
   int colSpan = 1;

@@ -21,7 +21,8 @@ std::string Trim(const std::string& s) {
 }
 }  // namespace
 
-std::vector<std::pair<std::string, std::vector<std::string>>> ParseFilter(const std::string& filter) {
+std::vector<std::pair<std::string, std::vector<std::string>>> ParseFilter(
+    const std::string& filter) {
   std::vector<std::pair<std::string, std::vector<std::string>>> out;
   if (filter.empty()) return out;
   const auto parts = Split(filter, '|');

@@ -16,13 +16,14 @@ struct FileDialog {
   std::string initialDir;
   std::string fileName;  // in: proposed name; out: the chosen path
   std::string defaultExt;
-  bool createPrompt = false;      // ask before accepting a name that does not exist
-  bool overwritePrompt = false;   // ask before accepting one that exists
+  bool createPrompt = false;     // ask before accepting a name that does not exist
+  bool overwritePrompt = false;  // ask before accepting one that exists
   bool fileMustExist = false;
   bool pathMustExist = false;
 };
 
 // The filter's (text, patterns) pairs; a trailing text without a pattern is dropped.
-std::vector<std::pair<std::string, std::vector<std::string>>> ParseFilter(const std::string& filter);
+std::vector<std::pair<std::string, std::vector<std::string>>> ParseFilter(
+    const std::string& filter);
 
 }  // namespace plat

@@ -49,7 +49,7 @@ class Form : public Container {
 
   int clientWidth = 400;
   int clientHeight = 300;
-  int minWidth = 0;   // outer frame
+  int minWidth = 0;  // outer frame
   int minHeight = 0;
   bool centered = true;
   bool keyPreview = false;
@@ -98,7 +98,7 @@ class Form : public Container {
   Application& app_;
   MainMenu* menu_ = nullptr;
   Control* focused_ = nullptr;
-  Control* chain_ = nullptr;  // how far the enter and exit handlers have run; null: the form
+  Control* chain_ = nullptr;    // how far the enter and exit handlers have run; null: the form
   Control* settled_ = nullptr;  // the focus once the last move's exit handlers all ran
   bool shown_ = false;
   bool modal_ = false;

@@ -8,7 +8,9 @@ namespace plat {
 
 namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-bool StartsCharacter(const std::string& text, size_t at) { return at >= text.size() || !IsContinuation(text[at]); }
+bool StartsCharacter(const std::string& text, size_t at) {
+  return at >= text.size() || !IsContinuation(text[at]);
+}
 }  // namespace
 
 std::string FitToMaxLength(const std::string& before, const std::string& after, int maxLength) {
@@ -23,7 +25,8 @@ std::string FitToMaxLength(const std::string& before, const std::string& after, 
   while (tail > 0 && !StartsCharacter(after, after.size() - tail)) --tail;
 
   const std::string inserted = after.substr(head, after.size() - head - tail);
-  const int kept = Utf8Length(before) - Utf8Length(before.substr(head, before.size() - head - tail));
+  const int kept =
+      Utf8Length(before) - Utf8Length(before.substr(head, before.size() - head - tail));
   return after.substr(0, head) + Utf8Left(inserted, std::max(maxLength - kept, 0)) +
          after.substr(after.size() - tail);
 }

@@ -11,7 +11,9 @@ int Locale::CompareText(const std::string& a, const std::string& b) const {
 FixedLocale::FixedLocale(char separator, std::string datePattern)
     : separator_(separator), pattern_(std::move(datePattern)) {}
 
-std::string FixedLocale::FormatShortDate(const Date& date) const { return FormatDatePattern(date, pattern_); }
+std::string FixedLocale::FormatShortDate(const Date& date) const {
+  return FormatDatePattern(date, pattern_);
+}
 
 std::string FixedLocale::ToLower(const std::string& text) const { return LowerLatin(text); }
 

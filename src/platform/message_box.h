@@ -11,9 +11,12 @@ enum class Answer { Ok, Yes, No, Cancel };
 inline Answer EscapeAnswer(MsgButtons buttons) {
   switch (buttons) {
     case MsgButtons::YesCancel:
-    case MsgButtons::YesNoCancel: return Answer::Cancel;
-    case MsgButtons::YesNo: return Answer::No;
-    case MsgButtons::Ok: break;
+    case MsgButtons::YesNoCancel:
+      return Answer::Cancel;
+    case MsgButtons::YesNo:
+      return Answer::No;
+    case MsgButtons::Ok:
+      break;
   }
   return Answer::Ok;
 }

@@ -18,7 +18,9 @@ std::vector<TabSheet*> PageControl::Pages() const {
 
 TabSheet* PageControl::ActivePage() const {
   auto pages = Pages();
-  return active_ >= 0 && active_ < static_cast<int>(pages.size()) ? pages[static_cast<size_t>(active_)] : nullptr;
+  return active_ >= 0 && active_ < static_cast<int>(pages.size())
+             ? pages[static_cast<size_t>(active_)]
+             : nullptr;
 }
 
 void PageControl::SetActivePage(TabSheet* page) {

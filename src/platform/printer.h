@@ -25,7 +25,7 @@ class Printer {
   virtual int TextWidth(const std::string& text) const = 0;
   virtual int TextHeight(const std::string& text) const = 0;
 
-  virtual int PageWidthMm() const = 0;   // printable width
+  virtual int PageWidthMm() const = 0;  // printable width
   virtual int PageWidthPx() const = 0;
   virtual int PageHeightPx() const = 0;
 };

@@ -38,8 +38,7 @@ void WriteUint32(std::span<std::uint8_t> record, std::size_t offset, std::uint32
 
 void StoreText(std::span<std::uint8_t> record, std::size_t offset, const std::string& cp1252) {
   record[offset] = static_cast<std::uint8_t>(cp1252.size());
-  std::copy(cp1252.begin(), cp1252.end(),
-            record.begin() + static_cast<std::ptrdiff_t>(offset + 1));
+  std::copy(cp1252.begin(), cp1252.end(), record.begin() + static_cast<std::ptrdiff_t>(offset + 1));
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ bool ScriptedBackend::OpenDocument(const std::string& path) {
   return shellSucceeds;
 }
 
-int ScriptedBackend::TextWidth(const std::string& text) const { return Utf8Length(text) * charWidth; }
+int ScriptedBackend::TextWidth(const std::string& text) const {
+  return Utf8Length(text) * charWidth;
+}
 
 void ScriptedBackend::ShowForm(Form& form) { shownForms.push_back(form.Name()); }
 

@@ -69,7 +69,9 @@ class ScriptedBackend : public Backend {
   ScriptedPrinter printer;
 
   // The last message's text, or "" when none was shown.
-  std::string LastMessage() const { return messages.empty() ? std::string() : messages.back().text; }
+  std::string LastMessage() const {
+    return messages.empty() ? std::string() : messages.back().text;
+  }
 };
 
 }  // namespace plat

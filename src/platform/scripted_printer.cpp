@@ -19,6 +19,8 @@ void ScriptedPrinter::TextOut(int x, int y, const std::string& text) {
   printed.push_back({page, x, y, text, font, size, bold});
 }
 
-int ScriptedPrinter::TextWidth(const std::string& text) const { return Utf8Length(text) * size * 2; }
+int ScriptedPrinter::TextWidth(const std::string& text) const {
+  return Utf8Length(text) * size * 2;
+}
 
 }  // namespace plat

@@ -80,7 +80,8 @@ class CheckBox : public Control {
 
 class RadioGroup : public Control {
  public:
-  RadioGroup(Container* parent, std::string name, std::string caption, std::vector<std::string> items);
+  RadioGroup(Container* parent, std::string name, std::string caption,
+             std::vector<std::string> items);
   bool CanFocus() const override { return true; }
 
   const std::string& Caption() const { return caption_; }

@@ -8,12 +8,14 @@
 
 namespace plat {
 
-StringGrid::StringGrid(Container* parent, std::string name, int colCount, int rowCount, int fixedRows)
+StringGrid::StringGrid(Container* parent, std::string name, int colCount, int rowCount,
+                       int fixedRows)
     : Control(parent, std::move(name)),
       colCount_(colCount),
       rowCount_(rowCount),
       fixedRows_(fixedRows),
-      cells_(static_cast<size_t>(rowCount), std::vector<std::string>(static_cast<size_t>(colCount))),
+      cells_(static_cast<size_t>(rowCount),
+             std::vector<std::string>(static_cast<size_t>(colCount))),
       colWidths_(static_cast<size_t>(colCount), -1),
       row_(std::min(fixedRows, std::max(rowCount - 1, 0))),
       topRow_(row_),

@@ -78,7 +78,7 @@ class StringGrid : public Control {
   int defaultColWidth = 64;
   int defaultRowHeight = 17;
   int gridLineWidth = 1;
-  int clientWidth = 0;   // reported by the renderer
+  int clientWidth = 0;  // reported by the renderer
   int clientHeight = 0;
   bool verticalScrollBarShown = false;  // reported by the renderer
   bool verticalScrollBarOnly = false;

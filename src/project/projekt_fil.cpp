@@ -131,7 +131,8 @@ void ProjektFil::LasVarjeRum(
   plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
   fil.OpenReadOnly();
   const std::int64_t antal = fil.Size();
-  std::vector<std::uint8_t> block(Byte(std::min(std::max<std::int64_t>(antal - 1, 0), kBlockPoster), kSize));
+  std::vector<std::uint8_t> block(
+      Byte(std::min(std::max<std::int64_t>(antal - 1, 0), kBlockPoster), kSize));
   for (std::int64_t forsta = 1; forsta < antal; forsta += kBlockPoster) {
     const std::span<std::uint8_t> del(block.data(),
                                       Byte(std::min(kBlockPoster, antal - forsta), kSize));
@@ -237,12 +238,12 @@ void ProjektFil::RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& st
 }
 
 #define KALORVIK_PROJEKT_FIL_POST(Post)                                   \
-  template std::string ProjektFil::FilNamn<Post>() const;                \
-  template bool ProjektFil::Finns<Post>() const;                         \
-  template void ProjektFil::Skapa<Post>() const;                         \
-  template void ProjektFil::Skapa<Post>(const std::vector<Post>&) const; \
-  template std::int64_t ProjektFil::AntalPoster<Post>(Atkomst) const;    \
-  template Post ProjektFil::Las<Post>(std::int64_t) const;               \
+  template std::string ProjektFil::FilNamn<Post>() const;                 \
+  template bool ProjektFil::Finns<Post>() const;                          \
+  template void ProjektFil::Skapa<Post>() const;                          \
+  template void ProjektFil::Skapa<Post>(const std::vector<Post>&) const;  \
+  template std::int64_t ProjektFil::AntalPoster<Post>(Atkomst) const;     \
+  template Post ProjektFil::Las<Post>(std::int64_t) const;                \
   template void ProjektFil::Skriv<Post>(std::int64_t, const Post&) const; \
   template std::vector<Post> ProjektFil::LasAlla<Post>() const;
 KALORVIK_PROJEKT_FIL_POST(IndataPost)

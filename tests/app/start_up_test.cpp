@@ -19,11 +19,12 @@ std::vector<char> Bytes(const std::string& path) {
 TEST(StartUp, WindowsAreCreatedInOrderAndTheMainWindowShows) {
   StartedProgram p;
   const ProgramWindows& w = p.program->Windows();
-  for (const void* window : {static_cast<const void*>(w.Form1), static_cast<const void*>(w.AboutBox),
-                             static_cast<const void*>(w.ChooseDirForm), static_cast<const void*>(w.StrakDlg),
-                             static_cast<const void*>(w.Form2), static_cast<const void*>(w.Form3),
-                             static_cast<const void*>(w.Nfaktor), static_cast<const void*>(w.SplashForm),
-                             static_cast<const void*>(w.KopRum)})
+  for (const void* window :
+       {static_cast<const void*>(w.Form1), static_cast<const void*>(w.AboutBox),
+        static_cast<const void*>(w.ChooseDirForm), static_cast<const void*>(w.StrakDlg),
+        static_cast<const void*>(w.Form2), static_cast<const void*>(w.Form3),
+        static_cast<const void*>(w.Nfaktor), static_cast<const void*>(w.SplashForm),
+        static_cast<const void*>(w.KopRum)})
     EXPECT_NE(window, nullptr);
   EXPECT_EQ(p.backend.shownForms, (std::vector<std::string>{"SplashForm", "Form1"}));
   EXPECT_EQ(p.program->App().MainForm(), &p.Form1());
@@ -103,7 +104,8 @@ TEST(StartUp, AReadOnlyProgramDirectoryIsReportedAndStartUpGoesOn) {
 
 TEST(StartUp, UnwritableUserFileIsReportedAndStartUpGoesOn) {
   TempDir dir;
-  std::filesystem::create_directory(dir.File("Custom.kui"));  // a directory cannot be read as records
+  std::filesystem::create_directory(
+      dir.File("Custom.kui"));  // a directory cannot be read as records
   plat::ScriptedBackend backend;
   backend.executablePath = dir.File("kalorvik");
   Program program(backend);

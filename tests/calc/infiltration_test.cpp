@@ -34,9 +34,9 @@ TEST(ArFonsterEllerDorr, FirstCharacterOfEitherNameAsTyped) {
     bool karm;
   };
   const Fall fall[] = {
-      {"Fönster", "", true},  {"Dörr", "", true},          {"Vägg", "Fönster", true},
-      {"Dörr", "Fönster", true}, {"fönster", "", false},    {"dörr", "", false},
-      {"Vägg", "", false},    {"", "", false},             {"Tak", "Vägg", false},
+      {"Fönster", "", true},     {"Dörr", "", true},     {"Vägg", "Fönster", true},
+      {"Dörr", "Fönster", true}, {"fönster", "", false}, {"dörr", "", false},
+      {"Vägg", "", false},       {"", "", false},        {"Tak", "Vägg", false},
       {" Fönster", "", false},
   };
   for (const Fall& f : fall) {

@@ -25,10 +25,8 @@ TEST(NyEffektKalkyl, TheRoundingChainGivesTheseFloatsExactly) {
     float faktor;
   };
   const Fall fall[] = {
-      {80, 60, 20, 1.3f, 0x1.0006cap+0f},
-      {55, 45, 20, 1.3f, 0x1.eeac58p+0f},
-      {70, 55, 20, 1.3f, 0x1.3b01c8p+0f},
-      {70, 50, 20, 1.33f, 0x1.5c1aeep+0f},
+      {80, 60, 20, 1.3f, 0x1.0006cap+0f},  {55, 45, 20, 1.3f, 0x1.eeac58p+0f},
+      {70, 55, 20, 1.3f, 0x1.3b01c8p+0f},  {70, 50, 20, 1.33f, 0x1.5c1aeep+0f},
       {80, 60, 20, 1.33f, 0x1.0006f4p+0f},  // s
       {30, 25, 15, 1.3f, 0x1.84104ap+2f},   // s, n
       {30, 25, 16, 1.3f, 0x1.b1e8b6p+2f},   // s, n

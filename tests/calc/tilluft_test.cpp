@@ -15,11 +15,9 @@ struct Fall {
 
 TEST(TilluftsEffekt, FlowTimesOnePointTwoTimesDifference) {
   const Fall fall[] = {
-      {50, 20, 18, 120},
-      {50, 20, 22, -120},  // supply air warmer than the room
-      {0, 20, 18, 0},
-      {35, 21, -5, 1092},  // 1092.0
-      {33, 20, 17, 119},   // 118.8
+      {50, 20, 18, 120}, {50, 20, 22, -120},  // supply air warmer than the room
+      {0, 20, 18, 0},    {35, 21, -5, 1092},  // 1092.0
+      {33, 20, 17, 119},                      // 118.8
   };
   for (const Fall& f : fall) {
     EXPECT_EQ(calc::TilluftsEffekt(f.flow, f.rumsTemp, f.tilluftsTemp), f.effekt)

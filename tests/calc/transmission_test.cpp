@@ -11,9 +11,10 @@ namespace {
 using calc::YtRad;
 
 // count, width, height, U, inside, outside, surcharge
-constexpr YtRad kVagg{1, 4, 2.5L, 0.3L, 20, -18, 0};       // 114 W
-constexpr YtRad kFonster{2, 1.2L, 1.5L, 0.9L, 20, -18, 0};  // 1.2 relative to the wall's 0.3: 123.12 W
-constexpr YtRad kGolv{1, 4, 3, 0.2L, 20, 10, 0};           // 24 W
+constexpr YtRad kVagg{1, 4, 2.5L, 0.3L, 20, -18, 0};  // 114 W
+constexpr YtRad kFonster{2,  1.2L, 1.5L, 0.9L,
+                         20, -18,  0};            // 1.2 relative to the wall's 0.3: 123.12 W
+constexpr YtRad kGolv{1, 4, 3, 0.2L, 20, 10, 0};  // 24 W
 
 TEST(TransmissionYta, ProductOfAllFactorsWithSurcharge) {
   EXPECT_NEAR(calc::TransmissionYta({2, 1.2L, 1.5L, 0.3L, 20, -18, 10}), 45.144L, 1e-15L);
@@ -34,9 +35,7 @@ TEST(Kalkylera, RoomSumsItsRowsAndRounds) {
   EXPECT_EQ(calc::Kalkylera(rum), 261);
 }
 
-TEST(Kalkylera, NoNamedRowGivesNoValue) {
-  EXPECT_EQ(calc::Kalkylera({}), std::nullopt);
-}
+TEST(Kalkylera, NoNamedRowGivesNoValue) { EXPECT_EQ(calc::Kalkylera({}), std::nullopt); }
 
 TEST(Kalkylera, HalvesGoToEvenNeighbour) {
   struct Fall {
@@ -44,11 +43,11 @@ TEST(Kalkylera, HalvesGoToEvenNeighbour) {
     std::int64_t effekt;
   };
   const Fall fall[] = {
-      {{1, 2.5L, 1, 1, 5, 0, 0}, 12},     // 12.5
-      {{1, 1, 1, 1, 20, 6.5L, 0}, 14},    // 13.5
-      {{1, 1, 1, 1, 10, 0, 25}, 12},      // 12.5 through the surcharge
-      {{1, 2.5L, 1, 1, 18, 19, 0}, -2},   // -2.5
-      {{1, 1, 1, 1, 6.5L, 20, 0}, -14},   // -13.5
+      {{1, 2.5L, 1, 1, 5, 0, 0}, 12},    // 12.5
+      {{1, 1, 1, 1, 20, 6.5L, 0}, 14},   // 13.5
+      {{1, 1, 1, 1, 10, 0, 25}, 12},     // 12.5 through the surcharge
+      {{1, 2.5L, 1, 1, 18, 19, 0}, -2},  // -2.5
+      {{1, 1, 1, 1, 6.5L, 20, 0}, -14},  // -13.5
   };
   for (const Fall& f : fall) {
     const YtRad rad[] = {f.rad};

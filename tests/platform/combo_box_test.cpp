@@ -25,7 +25,9 @@ TEST_F(ComboBoxTest, PickingRunsClickThenChangeWithTheItemChosen) {
   combo.AddItem("Purmo");
   combo.AddItem("Rettig");
   Entries seen;
-  combo.OnClick = [&] { seen.push_back("click " + std::to_string(combo.ItemIndex()) + " " + combo.Text()); };
+  combo.OnClick = [&] {
+    seen.push_back("click " + std::to_string(combo.ItemIndex()) + " " + combo.Text());
+  };
   combo.OnChange = [&] { seen.push_back("change " + combo.Text()); };
   combo.UserPick(1);
   EXPECT_EQ(seen, (Entries{"click 1 Rettig", "change Rettig"}));
@@ -94,7 +96,8 @@ TEST_F(ComboBoxTest, SortedListOrdersCaseInsensitively) {
   combo.SetSorted(true);
   for (const char* name : {"bertil", "Anna", "Åke", "anders", "BERTIL", "åsa", "Cecilia", ""})
     combo.AddItem(name);
-  EXPECT_EQ(combo.Items(), (Entries{"", "anders", "Anna", "bertil", "BERTIL", "Cecilia", "Åke", "åsa"}));
+  EXPECT_EQ(combo.Items(),
+            (Entries{"", "anders", "Anna", "bertil", "BERTIL", "Cecilia", "Åke", "åsa"}));
 }
 
 TEST_F(ComboBoxTest, SortingAnUnsortedListOrdersItsItems) {

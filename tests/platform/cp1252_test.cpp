@@ -9,7 +9,9 @@ namespace {
 
 TEST(Cp1252, SwedishLettersBothWays) {
   const std::string utf8 = "Åsa Ärlig Öberg: ytterväggar å ä ö é ü";
-  const std::string cp1252 = "\xC5sa \xC4rlig \xD6" "berg: ytterv\xE4ggar \xE5 \xE4 \xF6 \xE9 \xFC";
+  const std::string cp1252 =
+      "\xC5sa \xC4rlig \xD6"
+      "berg: ytterv\xE4ggar \xE5 \xE4 \xF6 \xE9 \xFC";
   EXPECT_EQ(Utf8ToCp1252(utf8), cp1252);
   EXPECT_EQ(Cp1252ToUtf8(cp1252), utf8);
 }
@@ -19,13 +21,15 @@ TEST(Cp1252, HighControlRangeUsesTheCodePageTable) {
     unsigned char byte;
     const char* utf8;
   } cases[] = {
-      {0x80, "€"},     {0x82, "‚"}, {0x83, "ƒ"}, {0x84, "„"}, {0x85, "…"}, {0x86, "†"},
-      {0x87, "‡"},     {0x88, "ˆ"}, {0x89, "‰"}, {0x8A, "Š"}, {0x8B, "‹"}, {0x8C, "Œ"},
-      {0x8E, "Ž"},     {0x91, "‘"}, {0x92, "’"}, {0x93, "“"}, {0x94, "”"}, {0x95, "•"},
-      {0x96, "–"},     {0x97, "—"}, {0x98, "˜"}, {0x99, "™"}, {0x9A, "š"}, {0x9B, "›"},
-      {0x9C, "œ"},     {0x9E, "ž"}, {0x9F, "Ÿ"}, {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"},
-      {0x8F, "\xC2\x8F"}, {0x90, "\xC2\x90"}, {0x9D, "\xC2\x9D"}, {0xA0, "\xC2\xA0"},
-      {0xB0, "°"},     {0xB2, "²"}, {0xFF, "ÿ"},
+      {0x80, "€"},        {0x82, "‚"},        {0x83, "ƒ"},        {0x84, "„"},
+      {0x85, "…"},        {0x86, "†"},        {0x87, "‡"},        {0x88, "ˆ"},
+      {0x89, "‰"},        {0x8A, "Š"},        {0x8B, "‹"},        {0x8C, "Œ"},
+      {0x8E, "Ž"},        {0x91, "‘"},        {0x92, "’"},        {0x93, "“"},
+      {0x94, "”"},        {0x95, "•"},        {0x96, "–"},        {0x97, "—"},
+      {0x98, "˜"},        {0x99, "™"},        {0x9A, "š"},        {0x9B, "›"},
+      {0x9C, "œ"},        {0x9E, "ž"},        {0x9F, "Ÿ"},        {0x81, "\xC2\x81"},
+      {0x8D, "\xC2\x8D"}, {0x8F, "\xC2\x8F"}, {0x90, "\xC2\x90"}, {0x9D, "\xC2\x9D"},
+      {0xA0, "\xC2\xA0"}, {0xB0, "°"},        {0xB2, "²"},        {0xFF, "ÿ"},
   };
   for (const auto& c : cases) {
     const std::string byte(1, static_cast<char>(c.byte));
@@ -50,13 +54,17 @@ TEST(Cp1252, MalformedUtf8BecomesOneQuestionMarkPerByte) {
     std::string utf8;
     std::string cp1252;
   } cases[] = {
-      {"a\x80" "b", "a?b"},             // stray continuation byte
-      {"\xC3", "?"},                    // truncated at the end
-      {"\xC3" "A", "?A"},               // lead without continuation
-      {"\xC0\xAF", "??"},               // overlong
-      {"\xE0\x80\xAF", "???"},          // overlong, three bytes
-      {"\xED\xA0\x80", "???"},          // surrogate
-      {"\xF4\x90\x80\x80", "????"},     // past U+10FFFF
+      {"a\x80"
+       "b",
+       "a?b"},        // stray continuation byte
+      {"\xC3", "?"},  // truncated at the end
+      {"\xC3"
+       "A",
+       "?A"},                        // lead without continuation
+      {"\xC0\xAF", "??"},            // overlong
+      {"\xE0\x80\xAF", "???"},       // overlong, three bytes
+      {"\xED\xA0\x80", "???"},       // surrogate
+      {"\xF4\x90\x80\x80", "????"},  // past U+10FFFF
       {"\xFF\xFE", "??"},
       {"\xE2\x82", "??"},
       {"\xE2\x82\xAC", "\x80"},

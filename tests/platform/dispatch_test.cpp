@@ -125,7 +125,8 @@ TEST_F(DispatchTest, CursorIsOneValueNotStacked) {
   app.SetCursor(CursorShape::Hourglass);
   app.SetCursor(CursorShape::Default);
   EXPECT_EQ(app.Cursor(), CursorShape::Default);
-  EXPECT_EQ(backend.cursors, (std::vector<CursorShape>{CursorShape::Hourglass, CursorShape::Default}));
+  EXPECT_EQ(backend.cursors,
+            (std::vector<CursorShape>{CursorShape::Hourglass, CursorShape::Default}));
 }
 
 }  // namespace

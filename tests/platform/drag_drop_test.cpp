@@ -14,7 +14,8 @@ class DragDropTest : public ModelTest {
   DragDropTest() {
     list.OnMouseDown = [this](MouseButton, int, int) { list.BeginDrag(); };
     target.OnDragDrop = [this](Control& source, int x, int y) {
-      log.push_back("drop from " + source.Name() + " at " + std::to_string(x) + "," + std::to_string(y));
+      log.push_back("drop from " + source.Name() + " at " + std::to_string(x) + "," +
+                    std::to_string(y));
     };
   }
   Form radiatorList{app, "Form2", "Fendalix     RadiatorLista"};
@@ -62,7 +63,9 @@ TEST_F(DragDropTest, DropOnAControlThatWasNotDraggedOverDoesNothing) {
 }
 
 TEST_F(DragDropTest, ErrorInDragOverRefusesAndIsShown) {
-  target.OnDragOver = [](Control&, int, int, bool&) { throw ConvertError("'' är inte ett giltigt heltal"); };
+  target.OnDragOver = [](Control&, int, int, bool&) {
+    throw ConvertError("'' är inte ett giltigt heltal");
+  };
   EXPECT_FALSE(target.UserDragOver(list, 5, 25));
   target.UserDragDrop(list, 5, 25);
   EXPECT_TRUE(log.empty());

@@ -258,8 +258,7 @@ TEST_F(EditEvents, SpinEditClampsAndRunsChangeOnlyWhenTheShownTextDiffers) {
       {1, 10, 5, 20, 10, true},    // clamped to the maximum
       {1, 10, 5, -3, 1, true},     // clamped to the minimum
       {1, 10, 10, 15, 10, false},  // clamps to the value it shows already
-      {-30, -10, -20, 0, -10, true},
-      {40, 90, 55, 60, 60, true},
+      {-30, -10, -20, 0, -10, true}, {40, 90, 55, 60, 60, true},
   };
   for (const auto& c : cases) {
     SpinEdit s(&main, "S");

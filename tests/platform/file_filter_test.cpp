@@ -25,7 +25,7 @@ TEST(ParseFilter, ReadsPairsOfTextAndPatterns) {
       {"Bilder|*.png;*.jpg; *.bmp ;", {{"Bilder", {"*.png", "*.jpg", "*.bmp"}}}},
       {"Indata filer|*.kdi|", {{"Indata filer", {"*.kdi"}}}},
       {"Indata filer|*.kdi|Alla filer", {{"Indata filer", {"*.kdi"}}}},  // a text without pattern
-      {"Tom| |Alla filer|*.*", {{"Alla filer", {"*.*"}}}},                 // a blank pattern
+      {"Tom| |Alla filer|*.*", {{"Alla filer", {"*.*"}}}},               // a blank pattern
       {"*.kdi", {}},
       {"", {}},
   };

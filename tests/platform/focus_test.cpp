@@ -23,20 +23,22 @@ namespace {
 class FocusTest : public ModelTest {
  protected:
   FocusTest() {
-    for (Control* c : {static_cast<Control*>(&g1), static_cast<Control*>(&a1), static_cast<Control*>(&a2),
-                       static_cast<Control*>(&p1), static_cast<Control*>(&b1), static_cast<Control*>(&g2),
-                       static_cast<Control*>(&c1), static_cast<Control*>(&d), static_cast<Control*>(&pc),
-                       static_cast<Control*>(&t1), static_cast<Control*>(&e1), static_cast<Control*>(&t2),
-                       static_cast<Control*>(&e2), static_cast<Control*>(&main)}) {
+    for (Control* c :
+         {static_cast<Control*>(&g1), static_cast<Control*>(&a1), static_cast<Control*>(&a2),
+          static_cast<Control*>(&p1), static_cast<Control*>(&b1), static_cast<Control*>(&g2),
+          static_cast<Control*>(&c1), static_cast<Control*>(&d), static_cast<Control*>(&pc),
+          static_cast<Control*>(&t1), static_cast<Control*>(&e1), static_cast<Control*>(&t2),
+          static_cast<Control*>(&e2), static_cast<Control*>(&main)}) {
       c->OnEnter = Log("enter " + c->Name());
       c->OnExit = Log("exit " + c->Name());
     }
   }
 
   Control* Named(const std::string& name) {
-    for (Control* c : {static_cast<Control*>(&a1), static_cast<Control*>(&a2), static_cast<Control*>(&b1),
-                       static_cast<Control*>(&c1), static_cast<Control*>(&d), static_cast<Control*>(&pc),
-                       static_cast<Control*>(&e1), static_cast<Control*>(&e2)})
+    for (Control* c :
+         {static_cast<Control*>(&a1), static_cast<Control*>(&a2), static_cast<Control*>(&b1),
+          static_cast<Control*>(&c1), static_cast<Control*>(&d), static_cast<Control*>(&pc),
+          static_cast<Control*>(&e1), static_cast<Control*>(&e2)})
       if (c->Name() == name) return c;
     return nullptr;
   }
@@ -264,7 +266,8 @@ TEST_F(FocusTest, CheckBoxesAndRadioGroupsTakeTheFocusWhenClicked) {
   group.UserSelect(1);
   box.UserToggle();
   EXPECT_EQ(log, (Entries{"exit A1", "exit G1", "enter Infiltration", "click Infiltration",
-                          "exit Infiltration, focus to Mangd", "enter G2", "enter Mangd", "click Mangd"}));
+                          "exit Infiltration, focus to Mangd", "enter G2", "enter Mangd",
+                          "click Mangd"}));
 }
 
 TEST_F(FocusTest, MessageBoxesAndOtherWindowsFireNoEnterOrExit) {

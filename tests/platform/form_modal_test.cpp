@@ -72,9 +72,9 @@ TEST_F(FormTest, DeactivateRunsForTheWindowThatLosesTheActivation) {
   main.UserActivated();
   dialog.Show();
   dialog.Hide();
-  EXPECT_EQ(log, (Entries{"show Main", "activate Main", "show Dialog", "deactivate Main", "activate Dialog",
-                          "deactivate Dialog", "activate Main", "deactivate Main", "activate Dialog",
-                          "deactivate Dialog"}));
+  EXPECT_EQ(log, (Entries{"show Main", "activate Main", "show Dialog", "deactivate Main",
+                          "activate Dialog", "deactivate Dialog", "activate Main",
+                          "deactivate Main", "activate Dialog", "deactivate Dialog"}));
 }
 
 TEST_F(FormTest, ErrorInTheActivateHandlerIsShownOnceMore) {
@@ -142,7 +142,8 @@ TEST_F(FormTest, ModalDialogShownWithoutAnActiveWindowLeavesNoneActive) {
 TEST_F(FormTest, MessageBoxRunsTheMainWindowsActivateAgainWhenItWasActive) {
   main.Show();
   log.clear();
-  EXPECT_EQ(app.MessageDlg("Avsluta programmet?", MsgIcon::Question, MsgButtons::YesNo), Answer::No);
+  EXPECT_EQ(app.MessageDlg("Avsluta programmet?", MsgIcon::Question, MsgButtons::YesNo),
+            Answer::No);
   EXPECT_EQ(log, Entries{"activate Main"});
   main.UserActivated();
   EXPECT_EQ(log, Entries{"activate Main"});
@@ -206,7 +207,9 @@ TEST_F(FormTest, ErrorInTheMainWindowsCloseHandlerIsShownThenAsksWhetherToEndAny
   const struct {
     std::deque<Answer> answers;
     bool ends;
-  } cases[] = {{{Answer::Ok, Answer::Yes}, true}, {{Answer::Ok, Answer::No}, false}, {{}, false}};  // {}: Esc
+  } cases[] = {{{Answer::Ok, Answer::Yes}, true},
+               {{Answer::Ok, Answer::No}, false},
+               {{}, false}};  // {}: Esc
   for (const auto& c : cases) {
     struct {
       ScriptedBackend backend;

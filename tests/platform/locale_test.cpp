@@ -15,14 +15,10 @@ TEST(FormatDatePattern, FormatsDayMonthAndYearLetters) {
     Date date;
     const char* text;
   } cases[] = {
-      {"yyyy-MM-dd", {2026, 3, 7}, "2026-03-07"},
-      {"yyyy-MM-dd", {2026, 12, 14}, "2026-12-14"},
-      {"d/M/yyyy", {2026, 3, 7}, "7/3/2026"},
-      {"dd.MM.yy", {2009, 11, 5}, "05.11.09"},
-      {"yy-M-d", {2000, 1, 1}, "00-1-1"},
-      {"M/d/yyyy", {999, 2, 28}, "2/28/0999"},
-      {"ddMMyyyy", {2026, 3, 7}, "07032026"},
-      {"", {2026, 3, 7}, ""},
+      {"yyyy-MM-dd", {2026, 3, 7}, "2026-03-07"}, {"yyyy-MM-dd", {2026, 12, 14}, "2026-12-14"},
+      {"d/M/yyyy", {2026, 3, 7}, "7/3/2026"},     {"dd.MM.yy", {2009, 11, 5}, "05.11.09"},
+      {"yy-M-d", {2000, 1, 1}, "00-1-1"},         {"M/d/yyyy", {999, 2, 28}, "2/28/0999"},
+      {"ddMMyyyy", {2026, 3, 7}, "07032026"},     {"", {2026, 3, 7}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatDatePattern(c.date, c.pattern), c.text) << c.pattern;
 }

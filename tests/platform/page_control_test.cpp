@@ -14,7 +14,9 @@ namespace {
 class PageControlTest : public ModelTest {
  protected:
   PageControlTest() {
-    pages.OnChanging = [this](bool&) { log.push_back("changing " + std::to_string(pages.ActivePageIndex())); };
+    pages.OnChanging = [this](bool&) {
+      log.push_back("changing " + std::to_string(pages.ActivePageIndex()));
+    };
     pages.OnChange = [this] { log.push_back("change " + std::to_string(pages.ActivePageIndex())); };
     rum.OnExit = Log("exit Rumsnamn");
     indata.OnExit = Log("exit Indata");

@@ -124,8 +124,7 @@ TEST(RecordFields, FieldOutsideTheRecordIsRefused) {
   EXPECT_THROW(ReadInt16(record, 7), std::out_of_range);
   EXPECT_THROW(ReadFloat32(record, 100), std::out_of_range);
   EXPECT_THROW(ReadFlag(record, 8), std::out_of_range);
-  EXPECT_THROW(WriteFlag(record, std::numeric_limits<std::size_t>::max(), true),
-               std::out_of_range);
+  EXPECT_THROW(WriteFlag(record, std::numeric_limits<std::size_t>::max(), true), std::out_of_range);
   EXPECT_THROW(ReadText(record, std::numeric_limits<std::size_t>::max(), 5), std::out_of_range);
   EXPECT_EQ(record, Bytes(8, 0));
   EXPECT_NO_THROW(ReadText(record, 0, 7));

@@ -24,8 +24,8 @@ std::vector<std::uint8_t> Record(std::uint8_t fill) {
 }
 
 std::size_t OpenDescriptors() {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"),
-                                                fs::directory_iterator()));
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
 class RecordFileTest : public ::testing::Test {

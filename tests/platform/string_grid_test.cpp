@@ -41,9 +41,7 @@ TEST_F(StringGridTest, StartsOnTheFirstDataRow) {
 
 TEST_F(StringGridTest, CellsOutsideReadEmptyAndIgnoreWrites) {
   grid.SetCell(8, 8, "sista");
-  const struct {
-    int col, row;
-  } outside[] = {{-1, 2}, {0, -1}, {9, 2}, {0, 9}, {9, 9}, {-5, -5}};
+  const struct { int col, row; } outside[] = {{-1, 2}, {0, -1}, {9, 2}, {0, 9}, {9, 9}, {-5, -5}};
   for (const auto& c : outside) {
     grid.SetCell(c.col, c.row, "x");
     EXPECT_EQ(grid.Cell(c.col, c.row), "") << c.col << "," << c.row;
@@ -101,8 +99,9 @@ TEST_F(StringGridTest, SelectCellRunsWhileTheGridStillNamesTheCellLeft) {
   grid.SetCell(0, 2, "Ytterv");
   std::string seen;
   grid.OnSelectCell = [&](int col, int row, bool&) {
-    seen = std::to_string(grid.Col()) + "," + std::to_string(grid.Row()) + " -> " + std::to_string(col) +
-           "," + std::to_string(row) + " leaving " + grid.Cell(grid.Col(), grid.Row());
+    seen = std::to_string(grid.Col()) + "," + std::to_string(grid.Row()) + " -> " +
+           std::to_string(col) + "," + std::to_string(row) + " leaving " +
+           grid.Cell(grid.Col(), grid.Row());
   };
   EXPECT_TRUE(grid.SetCurrent(3, 5));
   EXPECT_EQ(seen, "0,2 -> 3,5 leaving Ytterv");
@@ -178,7 +177,8 @@ TEST_F(StringGridTest, SetEditTextFindsTheCellHoldingTheNewText) {
   grid.SetCurrent(2, 4);
   Entries seen;
   grid.OnSetEditText = [&](int col, int row, const std::string& text) {
-    seen.push_back(std::to_string(col) + "," + std::to_string(row) + " " + text + " cell " + grid.Cell(col, row));
+    seen.push_back(std::to_string(col) + "," + std::to_string(row) + " " + text + " cell " +
+                   grid.Cell(col, row));
   };
   grid.UserEditText("2");
   grid.UserEditText("2,");
@@ -254,9 +254,7 @@ TEST_F(StringGridTest, TopRowIsClampedToTheRowsThatCanBeShown) {
   StringGrid list(&main, "List", 3, 20, 1);
   list.clientHeight = 18 + 5 * 18;  // the heading and five rows of 17 pixels plus a line
   EXPECT_EQ(list.VisibleRowCount(), 5);
-  const struct {
-    int set, top;
-  } cases[] = {{7, 7}, {100, 15}, {15, 15}, {0, 1}, {-3, 1}};
+  const struct { int set, top; } cases[] = {{7, 7}, {100, 15}, {15, 15}, {0, 1}, {-3, 1}};
   for (const auto& c : cases) {
     list.SetTopRow(c.set);
     EXPECT_EQ(list.TopRow(), c.top) << c.set;
@@ -280,13 +278,21 @@ TEST_F(StringGridTest, MouseToCellCountsHeadingRowsTopRowAndHiddenColumns) {
   const struct {
     int x, y, col, row;
   } cases[] = {
-      {0, 0, 0, 0},       {63, 17, 0, 0},    {64, 18, 0, 1},    // headings stay in place
-      {10, 36, 0, 10},    {10, 53, 0, 10},   {10, 54, 0, 11},   // data rows from the top row
-      {10, 36 + 19 * 18, 0, 29},                                 // the last row
-      {10, 36 + 20 * 18, -1, -1},                                // below the last row
-      {65, 40, 2, 10},    {100, 40, 2, 10},  {131, 40, 3, 10},  // the hidden column is skipped
-      {195, 40, 3, 10},   {196, 40, -1, -1},                     // right of the last column
-      {-1, 40, -1, -1},   {10, -1, -1, -1},
+      {0, 0, 0, 0},
+      {63, 17, 0, 0},
+      {64, 18, 0, 1},  // headings stay in place
+      {10, 36, 0, 10},
+      {10, 53, 0, 10},
+      {10, 54, 0, 11},             // data rows from the top row
+      {10, 36 + 19 * 18, 0, 29},   // the last row
+      {10, 36 + 20 * 18, -1, -1},  // below the last row
+      {65, 40, 2, 10},
+      {100, 40, 2, 10},
+      {131, 40, 3, 10},  // the hidden column is skipped
+      {195, 40, 3, 10},
+      {196, 40, -1, -1},  // right of the last column
+      {-1, 40, -1, -1},
+      {10, -1, -1, -1},
   };
   for (const auto& c : cases) {
     int col = 99, row = 99;

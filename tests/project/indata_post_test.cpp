@@ -225,15 +225,17 @@ TEST(IndataPost, NumberTextsAreStoredWholeOrRefused) {
   };
   for (const auto& f : kTexts) {
     if (f.kind != Kind::kNumber) continue;
-    check(f.name, f.capacity, [&f](IndataPost& p, const std::string& t) { (p.*f.set)(t); },
-          [&f](const IndataPost& p) { return (p.*f.get)(); });
+    check(
+        f.name, f.capacity, [&f](IndataPost& p, const std::string& t) { (p.*f.set)(t); },
+        [&f](const IndataPost& p) { return (p.*f.get)(); });
   }
   for (const auto& f : kTextArrays) {
     if (f.kind != Kind::kNumber) continue;
     for (int k : {1, f.slots}) {
-      check(std::string(f.name) + "[" + std::to_string(k) + "]", f.capacity,
-            [&f, k](IndataPost& p, const std::string& t) { (p.*f.set)(k, t); },
-            [&f, k](const IndataPost& p) { return (p.*f.get)(k); });
+      check(
+          std::string(f.name) + "[" + std::to_string(k) + "]", f.capacity,
+          [&f, k](IndataPost& p, const std::string& t) { (p.*f.set)(k, t); },
+          [&f, k](const IndataPost& p) { return (p.*f.get)(k); });
     }
   }
 }

@@ -217,7 +217,6 @@ TEST_F(ProjektFilTest, AProjectWithoutRoomsOrFileGivesThePassNothing) {
   EXPECT_FALSE(saknas.Finns<IndataPost>());
 }
 
-
 // The room numbers the file holds in order, by the names the rooms were written with.
 std::vector<int> Ordning(const ProjektFil& fil) {
   std::vector<int> rum;

@@ -33,7 +33,8 @@ inline project::RadiatorPost Post(const Radiator& r) {
   return p;
 }
 
-inline void Skriv(const std::string& path, const std::vector<Radiator>& radiatorer, const Huvud& h = {}) {
+inline void Skriv(const std::string& path, const std::vector<Radiator>& radiatorer,
+                  const Huvud& h = {}) {
   project::RadiatorPost huvud;
   huvud.SetVersion(h.version);
   huvud.SetTillopp(h.tillopp);

@@ -25,7 +25,8 @@ const char* const kIngenFil = "Ingen fil är vald.\rFör att kunna spara data m�
 
 std::set<std::string> Filer(const std::filesystem::path& dir) {
   std::set<std::string> filer;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) filer.insert(e.path().string());
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+    filer.insert(e.path().string());
   return filer;
 }
 
@@ -168,7 +169,8 @@ TEST(Flikar, TheGeneralChangesShowThePresentValuesAndKeepTheTypedNewOnes) {
   ASSERT_TRUE(f.PageControl1.UserSelectPage(kGenerella));
   EXPECT_TRUE(f.CalkSpeedButton.Enabled());
   ASSERT_EQ(f.StringGrid9.RowCount(), 5);
-  const std::vector<std::string> forsta = {"Yttervägg", "", "0,3", "", "4", "", "2,5", "", "20", "", "-14", "", "0", ""};
+  const std::vector<std::string> forsta = {"Yttervägg", "",   "0,3", "",    "4", "",  "2,5",
+                                           "",          "20", "",    "-14", "",  "0", ""};
   for (int col = 0; col < 14; ++col) EXPECT_EQ(f.StringGrid9.Cell(col, 3), forsta[col]) << col;
   EXPECT_EQ(f.StringGrid9.Cell(0, 4), "Fönster");
   EXPECT_EQ(f.StringGrid9.Col(), 1);
@@ -395,8 +397,8 @@ TEST(Flikar, TheSummaryPageChoosesTheInputViewWhenNoneIsChosen) {
   EXPECT_EQ(klick, 1);
   using plat::CursorShape;
   EXPECT_EQ(o.backend().cursors,
-            (std::vector<CursorShape>{CursorShape::Hourglass, CursorShape::Default, CursorShape::Hourglass,
-                                      CursorShape::Default}));
+            (std::vector<CursorShape>{CursorShape::Hourglass, CursorShape::Default,
+                                      CursorShape::Hourglass, CursorShape::Default}));
   for (const plat::Control* c : std::initializer_list<const plat::Control*>{
            &f.SkrivUtSpeedButton, &f.SoekResultatSpeedButton, &f.EnergiSpeedButton, &f.CheckBox1})
     EXPECT_TRUE(c->Enabled()) << c->Name();
@@ -409,7 +411,8 @@ TEST(Flikar, TheSummaryPageAndTheNewRevisionDateAreDrawnAtOnce) {
   TForm1& f = o.f();
   struct Watch : plat::ControlObserver {
     void ModelChanged(plat::Control&, const plat::ChangeInfo& c) override {
-      if (c.what == plat::Change::Repaint) drawn.push_back({f->RevDatum.Text(), backend->cursors.size()});
+      if (c.what == plat::Change::Repaint)
+        drawn.push_back({f->RevDatum.Text(), backend->cursors.size()});
     }
     TForm1* f;
     plat::ScriptedBackend* backend;

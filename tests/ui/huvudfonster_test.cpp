@@ -59,7 +59,8 @@ TEST_F(Huvudfonster, Hints) {
       {&f.CalkSpeedButton, "Beräkna årsenergibehov"},
       {&f.GroupBox27, "För beräkning av infiltration"},
       {&f.TotalGolvYta,
-       "För redovisning av\reffekt/energi per m²\rom det ej finns inmatade innerytor\rutan energibehov"},
+       "För redovisning av\reffekt/energi per m²\rom det ej finns inmatade innerytor\rutan "
+       "energibehov"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.control->Hint(), c.hint) << c.control->Name();
 }
@@ -71,22 +72,38 @@ TEST_F(Huvudfonster, EditLimitsTextsAndReadOnly) {
     const char* text;
     bool readOnly;
   } cases[] = {
-      {&f.Anl1, 60, "", false},           {&f.Anl2, 60, "", false},
-      {&f.Signatur, 25, "", false},       {&f.Datum, 0, "", false},
-      {&f.RevDatum, 0, "", false},        {&f.TotalYta, 0, "", false},
-      {&f.TilluftsTempAllm, 3, "18", false}, {&f.UteTempEdit, 0, "-14", false},
-      {&f.Infiltration, 0, "0,10", false}, {&f.InfiltrationFoD, 0, "0,10", false},
-      {&f.Rumsnamn, 15, "", false},       {&f.AntalLikaRum, 0, "", false},
-      {&f.TotalEffekt, 0, "0", true},     {&f.Flow, 0, "0", false},
-      {&f.TilluftsTempRum, 3, "", false}, {&f.TilluftsEffekt, 0, "", true},
-      {&f.DelEffekt, 0, "", true},        {&f.Transmission, 0, "", true},
-      {&f.InfiltrationsFlow, 0, "", true}, {&f.InfiltrationEffekt, 0, "", true},
-      {&f.RumsLangd, 7, "", false},       {&f.RumsBredd, 7, "", false},
-      {&f.RumsHojd, 7, "", false},        {&f.Info, 60, "", false},
-      {&f.SummaRadiatorEffekt, 0, "", true}, {&f.Nummer, 0, "", true},
-      {&f.Edit1, 0, "", true},            {&f.BefTempLuft, 0, "", true},
-      {&f.NyTempLuft, 0, "", false},      {&f.BefUteTemp, 0, "", true},
-      {&f.NyUteTemp, 0, "", false},       {&f.BefOms, 0, "", true},
+      {&f.Anl1, 60, "", false},
+      {&f.Anl2, 60, "", false},
+      {&f.Signatur, 25, "", false},
+      {&f.Datum, 0, "", false},
+      {&f.RevDatum, 0, "", false},
+      {&f.TotalYta, 0, "", false},
+      {&f.TilluftsTempAllm, 3, "18", false},
+      {&f.UteTempEdit, 0, "-14", false},
+      {&f.Infiltration, 0, "0,10", false},
+      {&f.InfiltrationFoD, 0, "0,10", false},
+      {&f.Rumsnamn, 15, "", false},
+      {&f.AntalLikaRum, 0, "", false},
+      {&f.TotalEffekt, 0, "0", true},
+      {&f.Flow, 0, "0", false},
+      {&f.TilluftsTempRum, 3, "", false},
+      {&f.TilluftsEffekt, 0, "", true},
+      {&f.DelEffekt, 0, "", true},
+      {&f.Transmission, 0, "", true},
+      {&f.InfiltrationsFlow, 0, "", true},
+      {&f.InfiltrationEffekt, 0, "", true},
+      {&f.RumsLangd, 7, "", false},
+      {&f.RumsBredd, 7, "", false},
+      {&f.RumsHojd, 7, "", false},
+      {&f.Info, 60, "", false},
+      {&f.SummaRadiatorEffekt, 0, "", true},
+      {&f.Nummer, 0, "", true},
+      {&f.Edit1, 0, "", true},
+      {&f.BefTempLuft, 0, "", true},
+      {&f.NyTempLuft, 0, "", false},
+      {&f.BefUteTemp, 0, "", true},
+      {&f.NyUteTemp, 0, "", false},
+      {&f.BefOms, 0, "", true},
       {&f.NyOms, 0, "", false},
   };
   for (const auto& c : cases) {
@@ -124,20 +141,34 @@ TEST_F(Huvudfonster, ButtonAndCheckBoxCaptions) {
     const plat::SpeedButton* button;
     const char* caption;
   } buttons[] = {
-      {&f.SoekFelSpeedButton, "Sök &Fel"},         {&f.ExitSpeedButton, "E&xit"},
-      {&f.OpenButton, "Ny / Öppna"},               {&f.SaveAsButton, "&Spara som"},
-      {&f.RaderaBiblButton, "Radera Bibl"},        {&f.RaderaFilButton, "Radera Fil"},
-      {&f.MaterialButton, "Materialdata"},         {&f.KonverteringButton, "Konvertering"},
-      {&f.RadiatorButton, "Radatordata"},          {&f.NyAnvButton, "Ny"},
-      {&f.RedigeraUserButton, "Redigera"},         {&f.InfogaByggdelSpeedButton, "Infoga  "},
-      {&f.RaderaByggdelSpeedButton, "Radera"},     {&f.HamtaByggDelar, "Hämta"},
-      {&f.SkrivByggdelSpeedButton, "Utskrift"},    {&f.InfogaYtorSpeedButton, "Infoga  "},
-      {&f.RaderaYtorSpeedButton, "Radera"},        {&f.KopieraRadiatorSpeedButton, "Kopiera"},
-      {&f.RaderaRadiatorSpeedButton, "Radera"},    {&f.SoekSpeedButton, "&Sök"},
-      {&f.KopieraSpeedButton, "&Kopiera rum"},     {&f.RaderaSpeedButton, "Radera rum"},
-      {&f.KopieraFilBitBtn1, "Kopiera rum från fil"}, {&f.NyttRumSpeedButton, "&NYTT RUM"},
-      {&f.SkrivUtSpeedButton, "&Print"},           {&f.SoekResultatSpeedButton, "&Sök"},
-      {&f.EnergiSpeedButton, "&Energi"},           {&f.FelUtskriftSpeedButton, "&Utskrift"},
+      {&f.SoekFelSpeedButton, "Sök &Fel"},
+      {&f.ExitSpeedButton, "E&xit"},
+      {&f.OpenButton, "Ny / Öppna"},
+      {&f.SaveAsButton, "&Spara som"},
+      {&f.RaderaBiblButton, "Radera Bibl"},
+      {&f.RaderaFilButton, "Radera Fil"},
+      {&f.MaterialButton, "Materialdata"},
+      {&f.KonverteringButton, "Konvertering"},
+      {&f.RadiatorButton, "Radatordata"},
+      {&f.NyAnvButton, "Ny"},
+      {&f.RedigeraUserButton, "Redigera"},
+      {&f.InfogaByggdelSpeedButton, "Infoga  "},
+      {&f.RaderaByggdelSpeedButton, "Radera"},
+      {&f.HamtaByggDelar, "Hämta"},
+      {&f.SkrivByggdelSpeedButton, "Utskrift"},
+      {&f.InfogaYtorSpeedButton, "Infoga  "},
+      {&f.RaderaYtorSpeedButton, "Radera"},
+      {&f.KopieraRadiatorSpeedButton, "Kopiera"},
+      {&f.RaderaRadiatorSpeedButton, "Radera"},
+      {&f.SoekSpeedButton, "&Sök"},
+      {&f.KopieraSpeedButton, "&Kopiera rum"},
+      {&f.RaderaSpeedButton, "Radera rum"},
+      {&f.KopieraFilBitBtn1, "Kopiera rum från fil"},
+      {&f.NyttRumSpeedButton, "&NYTT RUM"},
+      {&f.SkrivUtSpeedButton, "&Print"},
+      {&f.SoekResultatSpeedButton, "&Sök"},
+      {&f.EnergiSpeedButton, "&Energi"},
+      {&f.FelUtskriftSpeedButton, "&Utskrift"},
       {&f.CalkSpeedButton, "Ändra och &Beräkna"},
   };
   for (const auto& c : buttons) EXPECT_EQ(c.button->Caption(), c.caption) << c.button->Name();
@@ -145,7 +176,9 @@ TEST_F(Huvudfonster, ButtonAndCheckBoxCaptions) {
   const struct {
     const plat::CheckBox* box;
     const char* caption;
-  } checks[] = {{&f.VisaRadiatorForm, "&Radiator lista"}, {&f.Uteluftdon, "Uteluftdon"}, {&f.CheckBox1, "&Mängd"}};
+  } checks[] = {{&f.VisaRadiatorForm, "&Radiator lista"},
+                {&f.Uteluftdon, "Uteluftdon"},
+                {&f.CheckBox1, "&Mängd"}};
   for (const auto& c : checks) {
     EXPECT_EQ(c.box->Caption(), c.caption);
     EXPECT_FALSE(c.box->Checked()) << c.box->Name();
@@ -157,38 +190,68 @@ TEST_F(Huvudfonster, GroupPageAndMenuCaptions) {
     const plat::Container* container;
     const char* caption;
   } cases[] = {
-      {&f.TabSheet1, "Filhantering"},        {&f.TabSheet2, "Allmänna indata"},
-      {&f.TabSheet3, "Indata"},              {&f.TabSheet4, "Sammanställning"},
-      {&f.TabSheet5, "Felmeddelande"},       {&f.TabSheet6, "Generella ändringar"},
-      {&f.GroupBox6, "Filhantering"},        {&f.GroupBox5, "Radera"},
-      {&f.TextStorlekGroupBox, "Textstyrning utskift"}, {&f.MaterialData, "Tilläggsprogram"},
-      {&f.UserGroupBox, "Användare eller arbetsnummer"}, {&f.GroupBox3, "Datum skapad"},
-      {&f.GroupBox4, "Datum reviderad"},     {&f.GroupBox20, "Årsenergiunderlag"},
-      {&f.TotalGolvYta, "Total golvyta i byggnad"}, {&f.GroupBox7, "Tilluftstemp."},
-      {&f.GroupBox21, "Byggdelars data"},    {&f.GroupBox12, "Systemtemperatur värme"},
-      {&f.GroupBox16, "Tillåten underdimens. %"}, {&f.GroupBox24, "Utetemp."},
-      {&f.GroupBox31, "Infiltration"},       {&f.GroupBox10, "Rums nr och namn"},
-      {&f.GroupBox30, "Antal lika rum"},     {&f.GroupBox11, "Total Effekt"},
-      {&f.GroupBox13, "Tilluftsdata"},       {&f.GroupBox8, "Deleffekt ytor"},
-      {&f.GroupBox14, "Transmission "},      {&f.GroupBox19, "Beräkning infiltration"},
-      {&f.RumsDataGroupBox, "Rumsdata"},     {&f.GroupBox15, "Ytor"},
-      {&f.GroupBox22, "Byggdelsval"},        {&f.GroupBox23, "Radiatorval"},
-      {&f.GroupBox9, "Summa W"},             {&f.GroupBox17, "Löpnr rum"},
-      {&f.GroupBox18, "Bläddra"},            {&f.GroupBox25, "Årsenergi kWh"},
-      {&f.GroupBox26, "Tilluftstemperatur"}, {&f.GroupBox29, "Data för infiltration"},
-      {&f.GroupBox27, "Utetemperatur"},      {&f.GroupBox28, "Omsättningar"},
-      {&f.File1, "&Filer"},                  {&f.New1, "&Ny"},
-      {&f.Open1, "&Öppna..."},               {&f.SaveAs1, "Spara &Som..."},
-      {&f.N1, "-"},                          {&f.Materialdata1, "&Materialdata"},
-      {&f.Konvertering1, "&Konvertering"},   {&f.N2, "-"},
-      {&f.RaderaBibl1, "Radera &Bibl"},      {&f.RaderaFil1, "&Radera Fil"},
-      {&f.N3, "-"},                          {&f.Exit1, "&Avsluta"},
-      {&f.Fel1, "Fel"},                      {&f.Sk1, "Sök"},
-      {&f.Hjlp1, "&Hjälp"},                  {&f.Manual1, "&Manual"},
-      {&f.N4, "-"},                          {&f.Om1, "&Om.."},
+      {&f.TabSheet1, "Filhantering"},
+      {&f.TabSheet2, "Allmänna indata"},
+      {&f.TabSheet3, "Indata"},
+      {&f.TabSheet4, "Sammanställning"},
+      {&f.TabSheet5, "Felmeddelande"},
+      {&f.TabSheet6, "Generella ändringar"},
+      {&f.GroupBox6, "Filhantering"},
+      {&f.GroupBox5, "Radera"},
+      {&f.TextStorlekGroupBox, "Textstyrning utskift"},
+      {&f.MaterialData, "Tilläggsprogram"},
+      {&f.UserGroupBox, "Användare eller arbetsnummer"},
+      {&f.GroupBox3, "Datum skapad"},
+      {&f.GroupBox4, "Datum reviderad"},
+      {&f.GroupBox20, "Årsenergiunderlag"},
+      {&f.TotalGolvYta, "Total golvyta i byggnad"},
+      {&f.GroupBox7, "Tilluftstemp."},
+      {&f.GroupBox21, "Byggdelars data"},
+      {&f.GroupBox12, "Systemtemperatur värme"},
+      {&f.GroupBox16, "Tillåten underdimens. %"},
+      {&f.GroupBox24, "Utetemp."},
+      {&f.GroupBox31, "Infiltration"},
+      {&f.GroupBox10, "Rums nr och namn"},
+      {&f.GroupBox30, "Antal lika rum"},
+      {&f.GroupBox11, "Total Effekt"},
+      {&f.GroupBox13, "Tilluftsdata"},
+      {&f.GroupBox8, "Deleffekt ytor"},
+      {&f.GroupBox14, "Transmission "},
+      {&f.GroupBox19, "Beräkning infiltration"},
+      {&f.RumsDataGroupBox, "Rumsdata"},
+      {&f.GroupBox15, "Ytor"},
+      {&f.GroupBox22, "Byggdelsval"},
+      {&f.GroupBox23, "Radiatorval"},
+      {&f.GroupBox9, "Summa W"},
+      {&f.GroupBox17, "Löpnr rum"},
+      {&f.GroupBox18, "Bläddra"},
+      {&f.GroupBox25, "Årsenergi kWh"},
+      {&f.GroupBox26, "Tilluftstemperatur"},
+      {&f.GroupBox29, "Data för infiltration"},
+      {&f.GroupBox27, "Utetemperatur"},
+      {&f.GroupBox28, "Omsättningar"},
+      {&f.File1, "&Filer"},
+      {&f.New1, "&Ny"},
+      {&f.Open1, "&Öppna..."},
+      {&f.SaveAs1, "Spara &Som..."},
+      {&f.N1, "-"},
+      {&f.Materialdata1, "&Materialdata"},
+      {&f.Konvertering1, "&Konvertering"},
+      {&f.N2, "-"},
+      {&f.RaderaBibl1, "Radera &Bibl"},
+      {&f.RaderaFil1, "&Radera Fil"},
+      {&f.N3, "-"},
+      {&f.Exit1, "&Avsluta"},
+      {&f.Fel1, "Fel"},
+      {&f.Sk1, "Sök"},
+      {&f.Hjlp1, "&Hjälp"},
+      {&f.Manual1, "&Manual"},
+      {&f.N4, "-"},
+      {&f.Om1, "&Om.."},
   };
   for (const auto& c : cases) EXPECT_EQ(c.container->Caption(), c.caption) << c.container->Name();
-  for (const plat::TabSheet* page : f.PageControl1.Pages()) EXPECT_TRUE(page->FontBold()) << page->Name();
+  for (const plat::TabSheet* page : f.PageControl1.Pages())
+    EXPECT_TRUE(page->FontBold()) << page->Name();
 }
 
 TEST_F(Huvudfonster, LabelsAndChoices) {
@@ -196,30 +259,49 @@ TEST_F(Huvudfonster, LabelsAndChoices) {
     const plat::Label* label;
     const char* caption;
   } labels[] = {
-      {&f.Path, "Sökväg:"},         {&f.VisaFilNamn, "..."},
-      {&f.TextStorlekLabel, "Texthöjd"}, {&f.RadavstLabel, "Radavstånd"},
-      {&f.YearMedelTempLabel, "Årsmedeltemp C"}, {&f.HeatToLabel, "Värmeanl. i drift till"},
-      {&f.HeatToLabel2, "utetemperatur C"}, {&f.Label33, "m²"},
-      {&f.TilloppLabel, "Tillopp"}, {&f.ReturLabel, "Retur"},
-      {&f.RumLabel, "Rum"},         {&f.UteTempUnit, "C"},
-      {&f.TilluftsTempAllmUnit, "C"}, {&f.AntalLikaRumUnit, "St"},
-      {&f.TotalEffektUnit, "W"},    {&f.FlowUnit, "l/s"},
-      {&f.TilluftsTempRumUnit, "grad C"}, {&f.TilluftsEffektLabel, "Effekt W"},
-      {&f.DelEffektUnit, "W"},      {&f.TransmissionUnit, "W"},
-      {&f.InfiltrationsFlowLabel, "l/s"}, {&f.InfiltrationEffektLabel, "Effekt W"},
-      {&f.RumsLangdLabel, "Längd"}, {&f.RumsBreddLabel, "Bredd"},
-      {&f.Label7, "Höjd"},          {&f.ErfLabel, "Erf."},
-      {&f.ErforderligEffekt, ""},   {&f.FramLabel, "Fram"},
-      {&f.BakLabel, "Bak"},         {&f.BefTempLuftLabel, "Bef"},
-      {&f.NyTempLuftLabel, "Ny"},   {&f.TempLuftUnit, "C"},
-      {&f.BefUteTempLabel, "Bef"},  {&f.NyUteTempLabel, "Ny"},
-      {&f.UteTempGenUnit, "C"},     {&f.BefOmsLabel, "Bef"},
+      {&f.Path, "Sökväg:"},
+      {&f.VisaFilNamn, "..."},
+      {&f.TextStorlekLabel, "Texthöjd"},
+      {&f.RadavstLabel, "Radavstånd"},
+      {&f.YearMedelTempLabel, "Årsmedeltemp C"},
+      {&f.HeatToLabel, "Värmeanl. i drift till"},
+      {&f.HeatToLabel2, "utetemperatur C"},
+      {&f.Label33, "m²"},
+      {&f.TilloppLabel, "Tillopp"},
+      {&f.ReturLabel, "Retur"},
+      {&f.RumLabel, "Rum"},
+      {&f.UteTempUnit, "C"},
+      {&f.TilluftsTempAllmUnit, "C"},
+      {&f.AntalLikaRumUnit, "St"},
+      {&f.TotalEffektUnit, "W"},
+      {&f.FlowUnit, "l/s"},
+      {&f.TilluftsTempRumUnit, "grad C"},
+      {&f.TilluftsEffektLabel, "Effekt W"},
+      {&f.DelEffektUnit, "W"},
+      {&f.TransmissionUnit, "W"},
+      {&f.InfiltrationsFlowLabel, "l/s"},
+      {&f.InfiltrationEffektLabel, "Effekt W"},
+      {&f.RumsLangdLabel, "Längd"},
+      {&f.RumsBreddLabel, "Bredd"},
+      {&f.Label7, "Höjd"},
+      {&f.ErfLabel, "Erf."},
+      {&f.ErforderligEffekt, ""},
+      {&f.FramLabel, "Fram"},
+      {&f.BakLabel, "Bak"},
+      {&f.BefTempLuftLabel, "Bef"},
+      {&f.NyTempLuftLabel, "Ny"},
+      {&f.TempLuftUnit, "C"},
+      {&f.BefUteTempLabel, "Bef"},
+      {&f.NyUteTempLabel, "Ny"},
+      {&f.UteTempGenUnit, "C"},
+      {&f.BefOmsLabel, "Bef"},
       {&f.NyOmsLabel, "Ny"},
   };
   for (const auto& c : labels) EXPECT_EQ(c.label->Caption(), c.caption) << c.label->Name();
 
   EXPECT_EQ(f.InfiltrationRadioGroup.Caption(), "Metod");
-  EXPECT_EQ(f.InfiltrationRadioGroup.Items(), (std::vector<std::string>{"Ingen", "Omsättning", "Fasad ( F o D)"}));
+  EXPECT_EQ(f.InfiltrationRadioGroup.Items(),
+            (std::vector<std::string>{"Ingen", "Omsättning", "Fasad ( F o D)"}));
   EXPECT_EQ(f.InfiltrationRadioGroup.ItemIndex(), 1);
   EXPECT_EQ(f.VisaResultatRadioGroup.Caption(), "Val");
   EXPECT_EQ(f.VisaResultatRadioGroup.Items(), (std::vector<std::string>{"&Indata", "&Resultat"}));
@@ -245,16 +327,40 @@ TEST_F(Huvudfonster, OpenDialogAsksBeforeCreatingSaveDialogBeforeOverwriting) {
 }
 
 TEST_F(Huvudfonster, TypedValuesAreNavyAndResultsOnButtonFace) {
-  for (const plat::Control* c : std::initializer_list<const plat::Control*>{
-           &f.Anl1, &f.Anl2, &f.Signatur, &f.Datum, &f.RevDatum, &f.TotalYta, &f.TilluftsTempAllm,
-           &f.UteTempEdit, &f.Infiltration, &f.InfiltrationFoD, &f.Rumsnamn, &f.AntalLikaRum, &f.Flow,
-           &f.TilluftsTempRum, &f.RumsLangd, &f.RumsBredd, &f.RumsHojd, &f.Info, &f.NyTempLuft, &f.NyUteTemp,
-           &f.NyOms, &f.TextStorlek, &f.Radavst, &f.YearMedelTemp, &f.HeatTo, &f.TilloppTempSpinEdit,
-           &f.ReturTempSpinEdit, &f.RumsTempSpinEdit, &f.MaxUnderDimSpinEdit})
+  for (const plat::Control* c : std::initializer_list<const plat::Control*>{&f.Anl1,
+                                                                            &f.Anl2,
+                                                                            &f.Signatur,
+                                                                            &f.Datum,
+                                                                            &f.RevDatum,
+                                                                            &f.TotalYta,
+                                                                            &f.TilluftsTempAllm,
+                                                                            &f.UteTempEdit,
+                                                                            &f.Infiltration,
+                                                                            &f.InfiltrationFoD,
+                                                                            &f.Rumsnamn,
+                                                                            &f.AntalLikaRum,
+                                                                            &f.Flow,
+                                                                            &f.TilluftsTempRum,
+                                                                            &f.RumsLangd,
+                                                                            &f.RumsBredd,
+                                                                            &f.RumsHojd,
+                                                                            &f.Info,
+                                                                            &f.NyTempLuft,
+                                                                            &f.NyUteTemp,
+                                                                            &f.NyOms,
+                                                                            &f.TextStorlek,
+                                                                            &f.Radavst,
+                                                                            &f.YearMedelTemp,
+                                                                            &f.HeatTo,
+                                                                            &f.TilloppTempSpinEdit,
+                                                                            &f.ReturTempSpinEdit,
+                                                                            &f.RumsTempSpinEdit,
+                                                                            &f.MaxUnderDimSpinEdit})
     EXPECT_EQ(c->FontColor(), plat::colors::kNavy) << c->Name();
   for (const plat::Control* c : std::initializer_list<const plat::Control*>{
            &f.TotalEffekt, &f.TilluftsEffekt, &f.DelEffekt, &f.Transmission, &f.InfiltrationsFlow,
-           &f.InfiltrationEffekt, &f.SummaRadiatorEffekt, &f.Nummer, &f.BefTempLuft, &f.BefUteTemp, &f.BefOms})
+           &f.InfiltrationEffekt, &f.SummaRadiatorEffekt, &f.Nummer, &f.BefTempLuft, &f.BefUteTemp,
+           &f.BefOms})
     EXPECT_EQ(c->BackColor(), plat::colors::kButtonFace) << c->Name();
   EXPECT_EQ(f.StringGrid9.FontColor(), plat::colors::kBlue);
   EXPECT_EQ(f.StringGrid8.BackColor(), plat::colors::kAqua);
@@ -300,27 +406,33 @@ TEST_F(Huvudfonster, ActivationWritesTheHeadingsAgainAndHidesTheRadiatorDataColu
   f.StringGrid6.SetRowCount(5);
   p.program->App().MessageDlg("?", plat::MsgIcon::None, plat::MsgButtons::Ok);
 
-  EXPECT_EQ(Rad(f.StringGrid1, 0), (std::vector<std::string>{"Namn byggdel", "Namn byggdel", "Antal", "Bredd",
-                                                              "Höjd/längd", "u-värde", "Temp", "Temp", "Påslag"}));
-  EXPECT_EQ(Rad(f.StringGrid1, 1),
-            (std::vector<std::string>{"Huvudyta", "Delyta", "st", "m", "m", "W/m2", "inne", "ute", "%"}));
-  EXPECT_EQ(Rad(f.StringGrid3, 0), (std::vector<std::string>{"Namn byggdel", "u-värde", "Bredd", "Höjd/längd",
-                                                              "Temp.", "Temp.", "Påslag"}));
-  EXPECT_EQ(Rad(f.StringGrid3, 1), (std::vector<std::string>{"", "W/m2", "m", "m", "inne", "ute", "%"}));
-  EXPECT_EQ(Rad(f.StringGrid5, 0), (std::vector<std::string>{"Beteckning", "Höjd", "Bredd", "Effekt W", "Max W", "",
-                                                              "", "", "", ""}));
+  EXPECT_EQ(Rad(f.StringGrid1, 0),
+            (std::vector<std::string>{"Namn byggdel", "Namn byggdel", "Antal", "Bredd",
+                                      "Höjd/längd", "u-värde", "Temp", "Temp", "Påslag"}));
+  EXPECT_EQ(Rad(f.StringGrid1, 1), (std::vector<std::string>{"Huvudyta", "Delyta", "st", "m", "m",
+                                                             "W/m2", "inne", "ute", "%"}));
+  EXPECT_EQ(Rad(f.StringGrid3, 0),
+            (std::vector<std::string>{"Namn byggdel", "u-värde", "Bredd", "Höjd/längd", "Temp.",
+                                      "Temp.", "Påslag"}));
+  EXPECT_EQ(Rad(f.StringGrid3, 1),
+            (std::vector<std::string>{"", "W/m2", "m", "m", "inne", "ute", "%"}));
+  EXPECT_EQ(Rad(f.StringGrid5, 0),
+            (std::vector<std::string>{"Beteckning", "Höjd", "Bredd", "Effekt W", "Max W", "", "",
+                                      "", "", ""}));
   for (int col = 5; col <= 9; ++col) EXPECT_EQ(f.StringGrid5.ColWidth(col), 0) << col;
   EXPECT_EQ(Rad(f.StringGrid6, 0), (std::vector<std::string>{"Nr", "Rumsnamn", "Felmeddelande"}));
   EXPECT_EQ(f.StringGrid6.RowCount(), 2);
   EXPECT_EQ(Rad(f.StringGrid8, 0), (std::vector<std::string>{"Material", "st"}));
-  EXPECT_EQ(Rad(f.StringGrid9, 0), (std::vector<std::string>{"Bef", "Nytt", "Bef", "Nytt", "Bef", "Ny", "Bef", "Ny",
-                                                              "Bef", "Ny", "Bef", "Ny", "Bef", "Nytt"}));
+  EXPECT_EQ(Rad(f.StringGrid9, 0),
+            (std::vector<std::string>{"Bef", "Nytt", "Bef", "Nytt", "Bef", "Ny", "Bef", "Ny", "Bef",
+                                      "Ny", "Bef", "Ny", "Bef", "Nytt"}));
   EXPECT_EQ(Rad(f.StringGrid9, 1),
-            (std::vector<std::string>{"Namn byggdel", "Namn byggdel", "u-värde", "u-värde", "Bredd", "Bredd",
-                                      "Höjd/längd", "Höjd/längd", "Temp.", "Temp.", "Temp.", "Temp.", "Påslag",
-                                      "Påslag"}));
-  EXPECT_EQ(Rad(f.StringGrid9, 2), (std::vector<std::string>{"", "", "W/m2", "W/m2", "m", "m", "m", "m", "inne",
-                                                              "inne", "ute", "ute", "%", "%"}));
+            (std::vector<std::string>{"Namn byggdel", "Namn byggdel", "u-värde", "u-värde", "Bredd",
+                                      "Bredd", "Höjd/längd", "Höjd/längd", "Temp.", "Temp.",
+                                      "Temp.", "Temp.", "Påslag", "Påslag"}));
+  EXPECT_EQ(Rad(f.StringGrid9, 2),
+            (std::vector<std::string>{"", "", "W/m2", "W/m2", "m", "m", "m", "m", "inne", "inne",
+                                      "ute", "ute", "%", "%"}));
 }
 
 TEST_F(Huvudfonster, ListedErrorsKeepTheirRowsWhenTheWindowIsActivatedAgain) {

@@ -93,7 +93,8 @@ class InfiltrationMetodTest : public ::testing::Test {
     for (const Rum& r : rum) poster.push_back(RumsPost(r));
     plat::RecordFile fil(path, IndataPost::kSize);
     fil.Create();
-    for (std::size_t n = 0; n < poster.size(); ++n) project::WritePost(fil, static_cast<std::int64_t>(n), poster[n]);
+    for (std::size_t n = 0; n < poster.size(); ++n)
+      project::WritePost(fil, static_cast<std::int64_t>(n), poster[n]);
     fil.Close();
     p = std::make_unique<StartedProgram>(std::vector<std::string>{path});
     ASSERT_TRUE(Form().Projekt.FilOppen);
@@ -112,7 +113,8 @@ class InfiltrationMetodTest : public ::testing::Test {
 
   IndataPost Lagrad(int n) {
     const auto bytes = Bytes(path);
-    return IndataPost(std::span(bytes).subspan(static_cast<std::size_t>(n) * IndataPost::kSize, IndataPost::kSize));
+    return IndataPost(std::span(bytes).subspan(static_cast<std::size_t>(n) * IndataPost::kSize,
+                                               IndataPost::kSize));
   }
 
   int Fragor() const {
@@ -127,15 +129,24 @@ class InfiltrationMetodTest : public ::testing::Test {
   std::unique_ptr<StartedProgram> p;
 };
 
-const Rum kEttFonster{"4", "3", "2.5", {{"Yttervägg", "", "1", "4", "2.5", "20", "-14"},
-                                       {"Fönster", "", "2", "1.2", "1.5", "20", "-14"}}};
-const Rum kFonsterOchDorr{"5.5", "4", "2,7", {{"Yttervägg", "", "1", "5.5", "2.7", "22", "-14"},
-                                             {"Fönster", "", "2", "1,2", "1,5", "22", "-14"},
-                                             {"Dörr", "", "1", "0.9", "2.1", "22", "-14"},
-                                             {"fönster", "", "4", "1", "1", "22", "-14"}}};
+const Rum kEttFonster{"4",
+                      "3",
+                      "2.5",
+                      {{"Yttervägg", "", "1", "4", "2.5", "20", "-14"},
+                       {"Fönster", "", "2", "1.2", "1.5", "20", "-14"}}};
+const Rum kFonsterOchDorr{"5.5",
+                          "4",
+                          "2,7",
+                          {{"Yttervägg", "", "1", "5.5", "2.7", "22", "-14"},
+                           {"Fönster", "", "2", "1,2", "1,5", "22", "-14"},
+                           {"Dörr", "", "1", "0.9", "2.1", "22", "-14"},
+                           {"fönster", "", "4", "1", "1", "22", "-14"}}};
 // An inner room: its first surface has the room's own temperature on both sides.
-const Rum kInnerRum{"3", "3", "2.5", {{"Innervägg", "", "1", "3", "2.5", "20", "20"},
-                                     {"Innervägg", "Dörr", "1", "0.9", "2.1", "20", "20"}}};
+const Rum kInnerRum{"3",
+                    "3",
+                    "2.5",
+                    {{"Innervägg", "", "1", "3", "2.5", "20", "20"},
+                     {"Innervägg", "Dörr", "1", "0.9", "2.1", "20", "20"}}};
 
 TEST(InfiltrationMetodKlick, EachMethodAdaptsTheWindow) {
   StartedProgram p;
@@ -159,7 +170,8 @@ TEST(InfiltrationMetodKlick, EachMethodAdaptsTheWindow) {
   EXPECT_EQ(f.Label7.Caption(), "Löpm");
   EXPECT_EQ(f.GroupBox28.Caption(), "l/s per löpmeter");
   EXPECT_FALSE(f.RumsHojd.Enabled());
-  EXPECT_EQ(f.InfiltrationRadioGroup.Hint(), "Beräknar ingen infiltration\rrummets mått behöver ej vara angivna");
+  EXPECT_EQ(f.InfiltrationRadioGroup.Hint(),
+            "Beräknar ingen infiltration\rrummets mått behöver ej vara angivna");
   EXPECT_EQ(f.InfiltrationFoD.BackColor(), kWindow);
   EXPECT_EQ(f.Infiltration.BackColor(), kWindow);
 
@@ -193,9 +205,10 @@ TEST(InfiltrationEffektChange, FlowTimesAirHeatTimesTheTemperatureDifference) {
   struct Fall {
     std::string flow, inne, ute, effekt;
   };
-  for (const Fall& c : {Fall{"2", "20", "-14", "82"}, Fall{"1", "20", "20", "0"},
-                        Fall{"1,75", "5", "0", "11"},  // 10.5 in extended precision lies just above the half
-                        Fall{"3", "20,5", "-14", "124"}}) {
+  for (const Fall& c :
+       {Fall{"2", "20", "-14", "82"}, Fall{"1", "20", "20", "0"},
+        Fall{"1,75", "5", "0", "11"},  // 10.5 in extended precision lies just above the half
+        Fall{"3", "20,5", "-14", "124"}}) {
     EXPECT_EQ(p.Form1().InfiltrationEffektChange(c.flow, c.inne, c.ute), c.effekt) << c.flow;
   }
   EXPECT_THROW(p.Form1().InfiltrationEffektChange("2.0", "20", "-14"), plat::ConvertError);
@@ -238,7 +251,8 @@ TEST_F(InfiltrationMetodTest, FrameMethodRewritesEveryRoom) {
     EXPECT_EQ(lagrad.LopmeterKarm(), vantat[n - 1].lopmeter) << n;
     EXPECT_EQ(lagrad.InfiltrationsFlow(), vantat[n - 1].flow) << n;
     EXPECT_EQ(lagrad.InfiltrationEffekt(), vantat[n - 1].effekt) << n;
-    EXPECT_TRUE(std::ranges::equal(lagrad.Bytes(), forvantad.Bytes())) << "other bytes of room " << n;
+    EXPECT_TRUE(std::ranges::equal(lagrad.Bytes(), forvantad.Bytes()))
+        << "other bytes of room " << n;
   }
   EXPECT_TRUE(std::ranges::equal(Lagrad(0).Bytes(), poster[0].Bytes()));
   EXPECT_EQ(Bytes(path).size(), 4 * IndataPost::kSize);
@@ -366,8 +380,9 @@ TEST_F(InfiltrationMetodTest, AValueThatDoesNotConvertLeavesEveryRoomAsItWas) {
   };
   for (const Fall& c : {Fall{"2", 1}, Fall{"1", 2}}) {
     Rum fel = kFonsterOchDorr;
-    if (c.till == 1) fel.ytor[0].tempInne = "20,5";  // the room temperature is read as a whole number
-    else fel.ytor[1].antal = "1,5";                  // so is a window's count
+    if (c.till == 1)
+      fel.ytor[0].tempInne = "20,5";  // the room temperature is read as a whole number
+    else fel.ytor[1].antal = "1,5";   // so is a window's count
     Oppna(c.fran, {kEttFonster, fel});
     const auto fore = Bytes(path);
     Backend().answers.push_back(plat::Answer::Yes);

@@ -384,10 +384,8 @@ TEST_F(Oppna, TheErrorFileIsListedOnlyWhenItHoldsRecords) {
     Valj(base + ".kdi");
     EXPECT_TRUE(f.Projekt.FilOppen);
     EXPECT_EQ(f.PageControl1.ActivePage() == &f.TabSheet5, c.errorPage);
-    if (c.kfAfter < 0)
-      EXPECT_FALSE(Exists(base + ".kf"));
-    else
-      EXPECT_EQ(static_cast<long>(Read(base + ".kf").size()), c.kfAfter);
+    if (c.kfAfter < 0) EXPECT_FALSE(Exists(base + ".kf"));
+    else EXPECT_EQ(static_cast<long>(Read(base + ".kf").size()), c.kfAfter);
   }
 }
 

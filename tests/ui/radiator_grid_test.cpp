@@ -44,7 +44,8 @@ class RadiatorGrid : public RadiatorProgram {
 
 TEST_F(RadiatorGrid, ADroppedRadiatorFillsTheRowAndLeavesASpareRow) {
   ASSERT_TRUE(Dra(kLiten + 1, 1));
-  EXPECT_EQ(Las(*g, 1), (Rad{"Liten 300", "300", "800", "", "850", "2,5", "850", "", "Exempel", "1,3"}));
+  EXPECT_EQ(Las(*g, 1),
+            (Rad{"Liten 300", "300", "800", "", "850", "2,5", "850", "", "Exempel", "1,3"}));
   EXPECT_EQ(g->RowCount(), 3);
   EXPECT_EQ(g->Row(), 2);
   EXPECT_TRUE(f().Projekt.DataChanges);
@@ -56,8 +57,10 @@ TEST_F(RadiatorGrid, AnOccupiedRowIsReplacedAppendedToOrLeftAsTheUserAnswers) {
   ASSERT_TRUE(Dra(kLiten + 1, 2));
   backend.answers = {plat::Answer::Cancel, plat::Answer::No, plat::Answer::Yes};
   ASSERT_TRUE(Dra(kMellan + 1, 1));
-  EXPECT_EQ(Meddelanden(), std::vector<std::string>{
-                               "Ska Stor 600 ersättas med \rMellan 450?\rTryck NO för att lägga till sist i listan"});
+  EXPECT_EQ(
+      Meddelanden(),
+      std::vector<std::string>{
+          "Ska Stor 600 ersättas med \rMellan 450?\rTryck NO för att lägga till sist i listan"});
   EXPECT_EQ(backend.messages.back().icon, plat::MsgIcon::Warning);
   EXPECT_EQ(g->RowCount(), 4);
   ASSERT_TRUE(Dra(kMellan + 1, 1));
@@ -86,7 +89,8 @@ TEST_F(RadiatorGrid, TwentyRadiatorsFillTheGridAndAFurtherDropOnlyAsks) {
   EXPECT_EQ(Namn(20), "Stor 600");
   backend.answers = {plat::Answer::No};
   ASSERT_TRUE(Dra(kLiten + 1, 20));
-  EXPECT_EQ(backend.LastMessage(), "Det ryms inte fler radiatorer \rskall\rStor 600 ersättas med\rLiten 300 ?");
+  EXPECT_EQ(backend.LastMessage(),
+            "Det ryms inte fler radiatorer \rskall\rStor 600 ersättas med\rLiten 300 ?");
   EXPECT_EQ(g->RowCount(), 21);
   EXPECT_EQ(Namn(20), "Stor 600");
 }
@@ -96,7 +100,8 @@ TEST_F(RadiatorGrid, AChosenOutputAboveTheMaxOutputIsRefusedWithoutAVent) {
   Skriv(1, "150");
   EXPECT_EQ(Meddelanden(), std::vector<std::string>{});
   g->UserEditText("1500");
-  EXPECT_EQ(Meddelanden(), std::vector<std::string>{"Egen vald effekt får ej vara större än max effekt"});
+  EXPECT_EQ(Meddelanden(),
+            std::vector<std::string>{"Egen vald effekt får ej vara större än max effekt"});
   EXPECT_EQ(g->Cell(3, 1), "");
 
   f().Uteluftdon.UserToggle();
@@ -106,7 +111,8 @@ TEST_F(RadiatorGrid, AChosenOutputAboveTheMaxOutputIsRefusedWithoutAVent) {
   EXPECT_TRUE(paint.bold);
   EXPECT_EQ(paint.fontColor, plat::colors::kGreen);
   EXPECT_EQ(g->Paint(3, 0).background, plat::colors::kLime);
-  EXPECT_FALSE(g->Paint(0, 1).fill) << "with a vent the radiator's cells keep the normal background";
+  EXPECT_FALSE(g->Paint(0, 1).fill)
+      << "with a vent the radiator's cells keep the normal background";
 
   // Switching the vent off asks whether the outputs above the max go: No keeps the vent and
   // the output, Yes removes the output.
@@ -144,8 +150,10 @@ TEST_F(RadiatorGrid, DeletingMovesTheRowsBelowUpAndKeepsOneSpareRow) {
   f().RaderaRadiatorSpeedButton.UserClick();
   EXPECT_EQ(Namn(2), "Liten 300");
   f().RaderaRadiatorSpeedButton.UserClick();
-  EXPECT_EQ(Meddelanden(), (std::vector<std::string>{"Skall radiatorn raderas?", "Skall radiatorn raderas?"}));
-  EXPECT_EQ(Las(*g, 2), (Rad{"Mellan 450", "450", "1000", "", "1000", "4", "1000", "", "Exempel", "1,28"}));
+  EXPECT_EQ(Meddelanden(),
+            (std::vector<std::string>{"Skall radiatorn raderas?", "Skall radiatorn raderas?"}));
+  EXPECT_EQ(Las(*g, 2),
+            (Rad{"Mellan 450", "450", "1000", "", "1000", "4", "1000", "", "Exempel", "1,28"}));
   EXPECT_EQ(g->RowCount(), 4);
 
   ASSERT_TRUE(g->UserSelectCell(3, 3));
@@ -181,8 +189,10 @@ TEST_F(RadiatorGrid, TheSumStandsAgainstTheNeedInItsColour) {
     std::string summa;
     plat::Color farg;
   };
-  for (const Fall& c : {Fall{"699", "1899", plat::colors::kRed}, Fall{"700", "1900", plat::colors::kYellow},
-                        Fall{"799", "1999", plat::colors::kYellow}, Fall{"800", "2000", plat::colors::kButtonFace}}) {
+  for (const Fall& c :
+       {Fall{"699", "1899", plat::colors::kRed}, Fall{"700", "1900", plat::colors::kYellow},
+        Fall{"799", "1999", plat::colors::kYellow},
+        Fall{"800", "2000", plat::colors::kButtonFace}}) {
     Skriv(2, c.vald);
     f().SummaRadiatorEffekt.UserClick();
     EXPECT_EQ(f().SummaRadiatorEffekt.Text(), c.summa);

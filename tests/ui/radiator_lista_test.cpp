@@ -130,7 +130,8 @@ TEST_F(RadiatorLista, AMissingCatalogueEmptiesTheListSoNothingIsDroppedUnderItsN
   Visa("Exempel");
   std::filesystem::remove(Katalog("Borta"));
   Visa("Borta");
-  EXPECT_EQ(Meddelanden(), std::vector<std::string>{"Sökt materialfil\r" + Katalog("Borta") + "\rFinns inte"});
+  EXPECT_EQ(Meddelanden(),
+            std::vector<std::string>{"Sökt materialfil\r" + Katalog("Borta") + "\rFinns inte"});
   EXPECT_EQ(Listade(), (Rader{{"", "", "", ""}}));
   EXPECT_EQ(lista().Antal.Caption(), "0 st");
   EXPECT_FALSE(Dra(1, 1));

@@ -18,9 +18,11 @@
 class RadiatorProgram : public ::testing::Test {
  protected:
   // Writes the catalogues, starts the program and sets the system temperatures as a user does.
-  void Starta(const std::vector<std::pair<std::string, std::vector<radiator_katalog::Radiator>>>& kataloger,
-              const radiator_katalog::Huvud& huvud = {}) {
-    for (const auto& [namn, radiatorer] : kataloger) radiator_katalog::Skriv(Katalog(namn), radiatorer, huvud);
+  void Starta(
+      const std::vector<std::pair<std::string, std::vector<radiator_katalog::Radiator>>>& kataloger,
+      const radiator_katalog::Huvud& huvud = {}) {
+    for (const auto& [namn, radiatorer] : kataloger)
+      radiator_katalog::Skriv(Katalog(namn), radiatorer, huvud);
     backend.executablePath = dir.File("kalorvik");
     program = std::make_unique<Program>(backend);
     program->Start({dir.File("Hus.kdi")});

@@ -8,14 +8,14 @@
 
 #include "oppet_projekt.h"
 #include "rums_fil.h"
-#include "ui/sok_och_kopiera/strak_dlg.h"
 #include "sidor.h"
+#include "ui/sok_och_kopiera/strak_dlg.h"
 
+using plat::Answer;
 using projekt_fil::Bytes;
 using projekt_fil::Get;
 using projekt_fil::kPost;
 using projekt_fil::Put;
-using plat::Answer;
 using namespace rums_fil;
 
 using namespace sidor;
@@ -52,7 +52,8 @@ std::vector<Bytes> MedRadiatorer() {
 // The room names of a whole file, room 1 first.
 std::vector<std::string> Namn(const Bytes& fil) {
   std::vector<std::string> namn;
-  for (std::size_t n = 1; n < fil.size() / kPost; ++n) namn.push_back(Get(fil, n, projekt_fil::kRumsnamn));
+  for (std::size_t n = 1; n < fil.size() / kPost; ++n)
+    namn.push_back(Get(fil, n, projekt_fil::kRumsnamn));
   return namn;
 }
 
@@ -125,7 +126,8 @@ TEST(RumNavigering, ARoomAddedAfterTheThirdStandsBetweenItAndTheFourth) {
   f.NyttRumSpeedButton.UserClick();
   ASSERT_FALSE(o.backend().messages.empty());
   EXPECT_EQ(o.backend().LastMessage(),
-            "VILL DU LÄGGA NYTT RUM SIST?\r\rLägg till sist - tryck YES\rLägg till efter rum 3 - tryck NO");
+            "VILL DU LÄGGA NYTT RUM SIST?\r\rLägg till sist - tryck YES\rLägg till efter rum 3 - "
+            "tryck NO");
   EXPECT_EQ(o.Nr(), 4);
   EXPECT_EQ(f.Rumsnamn.Text(), "");
   EXPECT_EQ(f.StringGrid1.RowCount(), 9);
@@ -171,9 +173,9 @@ TEST(RumNavigering, DeletingARoomInEachCase) {
     std::string namn;
   };
   const Fall fall[] = {
-      {1, 1, {""}, 1, ""},                    // the only room is kept, cleared
-      {5, 5, {"1", "2", "3", "4"}, 4, "4"},   // the last
-      {5, 2, {"1", "3", "4", "5"}, 2, "3"},   // one in between
+      {1, 1, {""}, 1, ""},                   // the only room is kept, cleared
+      {5, 5, {"1", "2", "3", "4"}, 4, "4"},  // the last
+      {5, 2, {"1", "3", "4", "5"}, 2, "3"},  // one in between
   };
   for (const Fall& c : fall) {
     SCOPED_TRACE(testing::Message() << "room " << c.visa << " of " << c.antal);
@@ -295,7 +297,8 @@ TEST(RumNavigering, WithoutAProjectTheKeysWriteNothing) {
     StartedProgram p;
     TForm1& f = p.Form1();
     p.program->App().Dispatch([&] { f.PageControl1.SetActivePage(&f.TabSheet3); });
-    for (int key : {plat::keys::kPageUp, plat::keys::kPageDown, plat::keys::kDelete}) f.UserKeyDown(key, {});
+    for (int key : {plat::keys::kPageUp, plat::keys::kPageDown, plat::keys::kDelete})
+      f.UserKeyDown(key, {});
     EXPECT_EQ(f.Nummer.Text(), "");
   }
   std::filesystem::current_path(fore);

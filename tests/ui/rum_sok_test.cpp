@@ -8,13 +8,13 @@
 
 #include "oppet_projekt.h"
 #include "rums_fil.h"
-#include "ui/sok_och_kopiera/strak_dlg.h"
 #include "sidor.h"
+#include "ui/sok_och_kopiera/strak_dlg.h"
 
+using plat::ModalResult;
 using projekt_fil::Bytes;
 using projekt_fil::Get;
 using projekt_fil::Put;
-using plat::ModalResult;
 using namespace rums_fil;
 
 using namespace sidor;
@@ -31,7 +31,9 @@ Bytes Rum(const std::string& namn) {
 
 // Rooms 1 to 5: "LAB 1", "Kemilab", "Lab", "Kontor", "Lab"; room 5 is shown.
 struct Sokning : OppetProjekt {
-  Sokning() : OppetProjekt({Allmant(), Rum("LAB 1"), Rum("Kemilab"), Rum("Lab"), Rum("Kontor"), Rum("Lab")}) {
+  Sokning()
+      : OppetProjekt(
+            {Allmant(), Rum("LAB 1"), Rum("Kemilab"), Rum("Lab"), Rum("Kontor"), Rum("Lab")}) {
     EXPECT_TRUE(f().PageControl1.UserSelectPage(kIndata));
   }
   TStrakDlg& d() { return *p->program->Windows().StrakDlg; }
@@ -88,10 +90,8 @@ TEST(RumSok, ByNameExactlyOrByAPartOfIt) {
     std::vector<std::string> nummer;
   };
   const Fall fall[] = {
-      {"Lab", false, {"3", "5"}},
-      {"lab", true, {"1", "2", "3", "5"}},
-      {"LAB 1", false, {"1"}},
-      {"lab 1", false, {}},
+      {"Lab", false, {"3", "5"}}, {"lab", true, {"1", "2", "3", "5"}},
+      {"LAB 1", false, {"1"}},    {"lab 1", false, {}},
       {"kon", true, {"4"}},
   };
   for (const Fall& c : fall) {
@@ -121,7 +121,8 @@ TEST(RumSok, SeveralRoomsFoundArePickedAtTheSecondShowing) {
     EXPECT_EQ(d.StrackNr.Style(), plat::ComboStyle::DropDown);
     EXPECT_EQ(d.RumsNamnFunnet.Style(), plat::ComboStyle::DropDown);
     EXPECT_EQ(d.StrackNr.Text(), "");
-    EXPECT_EQ(d.RumsNamnFunnet.Items(), (std::vector<std::string>{"LAB 1", "Kemilab", "Lab", "Lab"}));
+    EXPECT_EQ(d.RumsNamnFunnet.Items(),
+              (std::vector<std::string>{"LAB 1", "Kemilab", "Lab", "Lab"}));
     d.RumsNamnFunnet.UserPick(3);
     EXPECT_EQ(d.StrackNr.Text(), "5");
     d.RumsNamnFunnet.UserPick(1);
@@ -149,15 +150,17 @@ TEST(RumSok, EmptyingTheNameUnticksTheBoxForTheNextSearch) {
   Sokning o;
   EXPECT_TRUE(o.d().SoekStrangarCheckBox.Checked());
   EXPECT_FALSE(o.d().SoekStrangarCheckBox.Enabled());
-  o.Visning([](TStrakDlg& d) {
-    d.StrackNr.UserSetText("3");
-    d.RumsNamn.UserSetText("K");
-    EXPECT_EQ(d.StrackNr.Text(), "");
-    EXPECT_TRUE(d.SoekStrangarCheckBox.Enabled());
-    d.RumsNamn.UserSetText("");
-    EXPECT_FALSE(d.SoekStrangarCheckBox.Checked());
-    EXPECT_FALSE(d.SoekStrangarCheckBox.Enabled());
-  }, ModalResult::Cancel);
+  o.Visning(
+      [](TStrakDlg& d) {
+        d.StrackNr.UserSetText("3");
+        d.RumsNamn.UserSetText("K");
+        EXPECT_EQ(d.StrackNr.Text(), "");
+        EXPECT_TRUE(d.SoekStrangarCheckBox.Enabled());
+        d.RumsNamn.UserSetText("");
+        EXPECT_FALSE(d.SoekStrangarCheckBox.Checked());
+        EXPECT_FALSE(d.SoekStrangarCheckBox.Enabled());
+      },
+      ModalResult::Cancel);
   o.Sok();
   o.Visning([](TStrakDlg& d) { d.RumsNamn.UserSetText("lab"); });
   o.Sok();

@@ -60,17 +60,18 @@ TEST(RumsData, TheThirdRoomOfAForeignProjectIsShownExactlyAsStored) {
 
   ASSERT_EQ(f.StringGrid1.RowCount(), 5);
   using Cells = std::vector<std::string>;
-  EXPECT_EQ(Rad(f.StringGrid1, 2), (Cells{"Yttervägg", "", "1", "4", "2,5", "0,3", "20", "-14", "0"}));
-  EXPECT_EQ(Rad(f.StringGrid1, 3), (Cells{"", "Fönster", "2", "1,2", "1,5", "1,6", "20", "-14", "10"}));
+  EXPECT_EQ(Rad(f.StringGrid1, 2),
+            (Cells{"Yttervägg", "", "1", "4", "2,5", "0,3", "20", "-14", "0"}));
+  EXPECT_EQ(Rad(f.StringGrid1, 3),
+            (Cells{"", "Fönster", "2", "1,2", "1,5", "1,6", "20", "-14", "10"}));
   EXPECT_EQ(Rad(f.StringGrid1, 4), (Cells{"Golv", "", "1", "4", "3", "0,2", "20", "10", "0"}));
   EXPECT_EQ(Rad(f.StringGrid1, 5), Cells(9, ""));
 
   ASSERT_EQ(f.StringGrid5.RowCount(), 4);
-  EXPECT_EQ(Rad(f.StringGrid5, 1),
-            (Cells{"Purmo C22 600x800", "600", "800", "550", "612", "3,2", "612,345581054688", "res",
-                   "Purmo", "1,33"}));
-  EXPECT_EQ(Rad(f.StringGrid5, 2),
-            (Cells{"Lenhovda Ångström", "300", "1000", "", "420", "2,1", "", "", "Lenhovda", "1,3"}));
+  EXPECT_EQ(Rad(f.StringGrid5, 1), (Cells{"Purmo C22 600x800", "600", "800", "550", "612", "3,2",
+                                          "612,345581054688", "res", "Purmo", "1,33"}));
+  EXPECT_EQ(Rad(f.StringGrid5, 2), (Cells{"Lenhovda Ångström", "300", "1000", "", "420", "2,1", "",
+                                          "", "Lenhovda", "1,3"}));
   EXPECT_EQ(Rad(f.StringGrid5, 3), Cells(10, ""));
 
   EXPECT_EQ(f.Projekt.MomRumsTemp, 20);
@@ -162,7 +163,8 @@ TEST(RumsData, TheGridsGetOneRowPerSurfaceAndRadiatorAndOneEmptyRowAfterThem) {
 
 TEST(RumsData, TheRadiatorsEndAtTheFirstEmptyDesignation) {
   Bytes rum = EnkeltRum("1 Hall");
-  for (int k : {1, 2, 4}) PutRadiator(rum, k, {Numrerad("R", k), "", "", "", "", "", "", "", "", ""}, 0.0f);
+  for (int k : {1, 2, 4})
+    PutRadiator(rum, k, {Numrerad("R", k), "", "", "", "", "", "", "", "", ""}, 0.0f);
   OppetProjekt o(MedRum(rum));
   TForm1& f = o.f();
   f.HamtaTransData(1, false);
@@ -178,8 +180,9 @@ TEST(RumsData, TheUnroundedMaximumOutputShowsNoValueForZeroOrADamagedFloat) {
     const char* text;
   };
   const float inf = std::numeric_limits<float>::infinity();
-  for (const Fall& c : {Fall{1234.5f, ',', "1234,5"}, Fall{1234.5f, '.', "1234.5"}, Fall{0.0f, ',', ""},
-                        Fall{std::nanf(""), ',', ""}, Fall{inf, ',', ""}, Fall{-inf, ',', ""}}) {
+  for (const Fall& c :
+       {Fall{1234.5f, ',', "1234,5"}, Fall{1234.5f, '.', "1234.5"}, Fall{0.0f, ',', ""},
+        Fall{std::nanf(""), ',', ""}, Fall{inf, ',', ""}, Fall{-inf, ',', ""}}) {
     Bytes rum = EnkeltRum("1 Hall");
     PutRadiator(rum, 1, {"R1", "", "", "", "", "", "", "", "", ""}, c.varde);
     OppetProjekt o(MedRum(rum), c.separator);
@@ -349,7 +352,8 @@ TEST(RumsData, ASaveThatCannotConvertStopsBeforeWritingAnything) {
   const Fall fall[] = {
       {"count of identical rooms", [](TForm1& f) { f.AntalLikaRum.SetText("två"); },
        "'två' är inte ett giltigt heltal"},
-      {"frame metres", [](TForm1& f) {
+      {"frame metres",
+       [](TForm1& f) {
          f.InfiltrationRadioGroup.SetItemIndex(2);
          f.RumsHojd.SetText("16,8");
        },
@@ -479,7 +483,9 @@ TEST(RumsData, ARoomNumberBeyondTheFileIsSavedAsTheNextRecordLeavingNoHole) {
   f.SparaTransData();
   const Bytes fil = o.Fil();
   ASSERT_EQ(fil.size(), 5 * kPost);
-  EXPECT_EQ(Get(fil, 4, projekt_fil::kRumsnamn), "4 F\xF6rr\xE5" "d");
+  EXPECT_EQ(Get(fil, 4, projekt_fil::kRumsnamn),
+            "4 F\xF6rr\xE5"
+            "d");
   EXPECT_EQ(Get(fil, 2, projekt_fil::kRumsnamn), "2 Sovrum");
   EXPECT_EQ(f.Nummer.Text(), "4");
 }
@@ -487,8 +493,10 @@ TEST(RumsData, ARoomNumberBeyondTheFileIsSavedAsTheNextRecordLeavingNoHole) {
 TEST(RumsData, ClearingEmptiesEveryRowButKeepsTheVentBox) {
   Bytes rum(kPost, 0);
   Put(rum, projekt_fil::kRumsnamn, "1 Stor");
-  for (int k = 1; k <= 30; ++k) PutYta(rum, k, {"V\xE4gg", "F\xF6nster", "1", "1", "1", "1", "20", "0", "0"});
-  for (int k = 1; k <= 20; ++k) PutRadiator(rum, k, {"R", "1", "1", "1", "1", "1", "", "x", "M", "1"}, 5.0f);
+  for (int k = 1; k <= 30; ++k)
+    PutYta(rum, k, {"V\xE4gg", "F\xF6nster", "1", "1", "1", "1", "20", "0", "0"});
+  for (int k = 1; k <= 20; ++k)
+    PutRadiator(rum, k, {"R", "1", "1", "1", "1", "1", "", "x", "M", "1"}, 5.0f);
   rum[kUteluftdon] = 1;
   OppetProjekt o(MedRum(rum));
   TForm1& f = o.f();

@@ -32,7 +32,8 @@ class RumsEffektTest : public ::testing::Test {
   }
 
   void Yta(int row, const Rad& cells) {
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) f.StringGrid1.SetCell(c, row, cells[c]);
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+      f.StringGrid1.SetCell(c, row, cells[c]);
   }
   void Rumsmatt(const std::string& langd, const std::string& bredd, const std::string& hojd) {
     f.RumsLangd.SetText(langd);
@@ -90,9 +91,9 @@ TEST_F(RumsEffektTest, ARowThatDoesNotConvertEmptiesTheTransmissionAndStopsThere
 
   f.Transmission.UserClick();
   EXPECT_EQ(f.Transmission.Text(), "");
-  EXPECT_EQ(Cell(2, 3), "1");    // the failing row was normalised first
+  EXPECT_EQ(Cell(2, 3), "1");  // the failing row was normalised first
   EXPECT_EQ(Cell(5, 3), "1,5");
-  EXPECT_EQ(Cell(2, 4), "");     // rows after it were not
+  EXPECT_EQ(Cell(2, 4), "");  // rows after it were not
   EXPECT_EQ(Cell(3, 4), "0.9");
   EXPECT_TRUE(p.backend.messages.empty());
 
@@ -231,7 +232,8 @@ TEST_F(RumsEffektTest, InfiltrationByAirChanges) {
   // 0.5 × 4 × 3 × 2.5 / 3.6 = 4.17 l/s; 4 × 1.2 × 34 = 163.2 W.
   EXPECT_EQ(f.InfiltrationsFlow.Text(), "4");
   EXPECT_EQ(f.InfiltrationEffekt.Text(), "163");
-  for (plat::Edit* e : {&f.RumsLangd, &f.RumsBredd, &f.RumsHojd}) EXPECT_EQ(e->BackColor(), kWindow);
+  for (plat::Edit* e : {&f.RumsLangd, &f.RumsBredd, &f.RumsHojd})
+    EXPECT_EQ(e->BackColor(), kWindow);
 }
 
 TEST_F(RumsEffektTest, AMissingRoomSizeUnderAirChangesIsRedAndKeepsTheOldInfiltration) {
@@ -326,7 +328,8 @@ TEST_F(RumsEffektTest, FrameMetresOfWindowsAndDoors) {
 
 TEST_F(RumsEffektTest, FrameMetresUseTheUnroundedSumForTheFlow) {
   f.InfiltrationRadioGroup.SetItemIndex(2);
-  // 1 × (2 × 1.2 + 2 × 1.1) = 4.6 m, shown as 5; 0.7 × 4.6 = 3.22 gives 3, where 0.7 × 5 would give 4.
+  // 1 × (2 × 1.2 + 2 × 1.1) = 4.6 m, shown as 5; 0.7 × 4.6 = 3.22 gives 3, where 0.7 × 5 would
+  // give 4.
   Yta(2, {"Fönster", "", "1", "1,2", "1,1", "1,9", "20", "-14", "0"});
   f.InfiltrationFoD.SetText("0,7");
   f.InfiltrationEffekt.UserClick();

@@ -39,7 +39,9 @@ inline Text RadiatorNFaktor(int k) { return Slot(4087, 5, k); }
 inline Text RadiatorVattenvolym(int k) { return Slot(4207, 5, k); }
 inline Text RadiatorReserv(int k) { return Slot(4327, 15, k); }
 inline Text RadiatorMaterial(int k) { return Slot(4647, 15, k); }
-inline std::size_t RadiatorMaxEffektExakt(int k) { return 4967 + 4 * static_cast<std::size_t>(k - 1); }
+inline std::size_t RadiatorMaxEffektExakt(int k) {
+  return 4967 + 4 * static_cast<std::size_t>(k - 1);
+}
 inline constexpr std::size_t kReserv = 5047;
 inline constexpr std::size_t kUteluftdon = 5139;
 inline constexpr std::size_t kReservFlagga1 = 5140;
@@ -62,19 +64,25 @@ inline void Skrap(Bytes& post, Text f, char c = 'x') {
 // U-value, inside and outside temperature, surcharge.
 using Yta = std::vector<std::string>;
 inline void PutYta(Bytes& post, int k, const Yta& y) {
-  const Text f[9] = {projekt_fil::Huvudyta(k), Delyta(k),          Antal(k),
-                     projekt_fil::Bredd(k),    projekt_fil::Hojd(k), projekt_fil::UVarde(k),
-                     projekt_fil::TempInne(k), projekt_fil::TempUte(k), projekt_fil::Paslag(k)};
+  const Text f[9] = {projekt_fil::Huvudyta(k),
+                     Delyta(k),
+                     Antal(k),
+                     projekt_fil::Bredd(k),
+                     projekt_fil::Hojd(k),
+                     projekt_fil::UVarde(k),
+                     projekt_fil::TempInne(k),
+                     projekt_fil::TempUte(k),
+                     projekt_fil::Paslag(k)};
   for (int c = 0; c < 9; ++c) Put(post, f[c], y[static_cast<std::size_t>(c)]);
 }
 
 // A radiator row in grid column order; column 6, the float, is given apart.
 using Radiator = std::vector<std::string>;
 inline void PutRadiator(Bytes& post, int k, const Radiator& r, float exakt) {
-  const Text f[10] = {RadiatorBeteckning(k), RadiatorHojd(k),        RadiatorBredd(k),
-                      RadiatorEffekt(k),     RadiatorMaxEffekt(k),   RadiatorVattenvolym(k),
-                      Text{0, 0},            RadiatorReserv(k),      RadiatorMaterial(k),
-                      RadiatorNFaktor(k)};
+  const Text f[10] = {
+      RadiatorBeteckning(k), RadiatorHojd(k),        RadiatorBredd(k), RadiatorEffekt(k),
+      RadiatorMaxEffekt(k),  RadiatorVattenvolym(k), Text{0, 0},       RadiatorReserv(k),
+      RadiatorMaterial(k),   RadiatorNFaktor(k)};
   for (int c = 0; c < 10; ++c)
     if (c != 6) Put(post, f[c], r[static_cast<std::size_t>(c)]);
   PutFloat(post, RadiatorMaxEffektExakt(k), exakt);
@@ -88,8 +96,12 @@ inline Bytes Allmant() {
   Put(p, projekt_fil::kInfiltrationFoD, "0,10");
   Put(p, projekt_fil::kTextStorlek, "10");
   Put(p, projekt_fil::kRadavst, "12");
-  Put(p, projekt_fil::kSignatur, "\xC5sa \xD6" "berg");
-  Put(p, projekt_fil::kAnl1, "Kv. G\xE4" "ddan");
+  Put(p, projekt_fil::kSignatur,
+      "\xC5sa \xD6"
+      "berg");
+  Put(p, projekt_fil::kAnl1,
+      "Kv. G\xE4"
+      "ddan");
   Put(p, projekt_fil::kAnl2, "Hus B");
   Put(p, projekt_fil::kDatum, "2020-01-02");
   Skrap(p, projekt_fil::kRevDatum);
@@ -104,7 +116,7 @@ inline Bytes Allmant() {
   const char* delar[2][7] = {{"Ytterv\xE4gg", "0,3", "4", "2,5", "20", "-14", "0"},
                              {"F\xF6nster", "1,6", "1,2", "1,5", "20", "-14", "10"}};
   for (int k = 1; k <= 2; ++k) {
-    const Text f[7] = {projekt_fil::Huvudyta(k), projekt_fil::UVarde(k), projekt_fil::Bredd(k),
+    const Text f[7] = {projekt_fil::Huvudyta(k), projekt_fil::UVarde(k),   projekt_fil::Bredd(k),
                        projekt_fil::Hojd(k),     projekt_fil::TempInne(k), projekt_fil::TempUte(k),
                        projekt_fil::Paslag(k)};
     for (int c = 0; c < 7; ++c) Put(p, f[c], delar[k - 1][c]);
@@ -153,10 +165,12 @@ inline Bytes Rum3() {
   PutYta(p, 1, {"Ytterv\xE4gg", "", "1", "4", "2,5", "0,3", "20", "-14", "0"});
   PutYta(p, 2, {"", "F\xF6nster", "2", "1,2", "1,5", "1,6", "20", "-14", "10"});
   PutYta(p, 3, {"Golv", "", "1", "4", "3", "0,2", "20", "10", "0"});
-  PutRadiator(p, 1, {"Purmo C22 600x800", "600", "800", "550", "612", "3,2", "", "res", "Purmo", "1,33"},
+  PutRadiator(p, 1,
+              {"Purmo C22 600x800", "600", "800", "550", "612", "3,2", "", "res", "Purmo", "1,33"},
               612.3456f);
-  PutRadiator(p, 2, {"Lenhovda \xC5ngstr\xF6m", "300", "1000", "", "420", "2,1", "", "", "Lenhovda", "1,3"},
-              0.0f);
+  PutRadiator(
+      p, 2, {"Lenhovda \xC5ngstr\xF6m", "300", "1000", "", "420", "2,1", "", "", "Lenhovda", "1,3"},
+      0.0f);
   p[kUteluftdon] = 1;
   PutInt(p, kLopmeterKarm, 7);
   Put(p, projekt_fil::kSignatur, "ingen rumsdata");
@@ -164,6 +178,8 @@ inline Bytes Rum3() {
   return p;
 }
 
-inline std::vector<Bytes> TreRum() { return {Allmant(), EnkeltRum("1 Hall"), EnkeltRum("2 Sovrum"), Rum3()}; }
+inline std::vector<Bytes> TreRum() {
+  return {Allmant(), EnkeltRum("1 Hall"), EnkeltRum("2 Sovrum"), Rum3()};
+}
 
 }  // namespace rums_fil

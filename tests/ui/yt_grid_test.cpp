@@ -330,7 +330,9 @@ TEST_F(YtGrid, RedRoomSizesMatterOnlyUnderAirChanges) {
 // check asks the grid to draw all its cells again.
 TEST_F(YtGrid, EveryCheckOfTheMarksRedrawsTheWholeGrid) {
   struct Watch : plat::ControlObserver {
-    void ModelChanged(plat::Control&, const plat::ChangeInfo& c) override { repaints += c.what == plat::Change::Repaint; }
+    void ModelChanged(plat::Control&, const plat::ChangeInfo& c) override {
+      repaints += c.what == plat::Change::Repaint;
+    }
     int repaints = 0;
   } watch;
   g.SetObserver(&watch);

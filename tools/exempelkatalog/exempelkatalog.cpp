@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
         for (int langd = 400; langd <= 2000; langd += 200) {
           const double meter = langd / 1000.0;
           project::RadiatorPost r;
-          r.SetBeteckning(std::string(typ.namn) + " " + std::to_string(hojd.mm) + "x" + std::to_string(langd));
+          r.SetBeteckning(std::string(typ.namn) + " " + std::to_string(hojd.mm) + "x" +
+                          std::to_string(langd));
           r.SetHojd(std::to_string(hojd.mm));
           r.SetBredd(std::to_string(langd));
           r.SetMaxEffekt(std::to_string(std::lround(hojd.wattPerMeter * typ.effektFaktor * meter)));

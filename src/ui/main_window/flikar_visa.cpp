@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // The building-part name list, the drag source of the surface grid: one row per name from the
 // first row of the building-part grid down to the first empty name.
 void ByggByggdelLista(TForm1& f) {

@@ -19,12 +19,16 @@ void Rubriker(plat::StringGrid& grid,
 void TForm1::FormActivate() {
   VisaMaterial();
   Label33.SetCaption("m²");
-  TotalGolvYta.SetHint("För redovisning av\reffekt/energi per m²\rom det ej finns inmatade innerytor\rutan energibehov");
+  TotalGolvYta.SetHint(
+      "För redovisning av\reffekt/energi per m²\rom det ej finns inmatade innerytor\rutan "
+      "energibehov");
 
-  Rubriker(StringGrid1, {{"Namn byggdel", "Namn byggdel", "Antal", "Bredd", "Höjd/längd", "u-värde", "Temp", "Temp", "Påslag"},
+  Rubriker(StringGrid1, {{"Namn byggdel", "Namn byggdel", "Antal", "Bredd", "Höjd/längd", "u-värde",
+                          "Temp", "Temp", "Påslag"},
                          {"Huvudyta", "Delyta", "st", "m", "m", "W/m2", "inne", "ute", "%"}});
-  Rubriker(StringGrid3, {{"Namn byggdel", "u-värde", "Bredd", "Höjd/längd", "Temp.", "Temp.", "Påslag"},
-                         {"", "W/m2", "m", "m", "inne", "ute", "%"}});
+  Rubriker(StringGrid3,
+           {{"Namn byggdel", "u-värde", "Bredd", "Höjd/längd", "Temp.", "Temp.", "Påslag"},
+            {"", "W/m2", "m", "m", "inne", "ute", "%"}});
   Rubriker(StringGrid5, {{"Beteckning", "Höjd", "Bredd", "Effekt W", "Max W", "", "", "", "", ""}});
   for (int col = radiator_grid::kForstaDoldaKolumn; col < radiator_grid::kKolumner; ++col)
     StringGrid5.SetColWidth(col, 0);
@@ -33,8 +37,10 @@ void TForm1::FormActivate() {
   if (StringGrid6.Cell(fel_grid::kNr, fel_grid::kForstaRad).empty())
     StringGrid6.SetRowCount(fel_grid::kTomRader);
   Rubriker(StringGrid8, {{"Material", "st"}});
-  Rubriker(StringGrid9, {{"Bef", "Nytt", "Bef", "Nytt", "Bef", "Ny", "Bef", "Ny", "Bef", "Ny", "Bef", "Ny", "Bef", "Nytt"},
-                         {"Namn byggdel", "Namn byggdel", "u-värde", "u-värde", "Bredd", "Bredd", "Höjd/längd",
-                          "Höjd/längd", "Temp.", "Temp.", "Temp.", "Temp.", "Påslag", "Påslag"},
-                         {"", "", "W/m2", "W/m2", "m", "m", "m", "m", "inne", "inne", "ute", "ute", "%", "%"}});
+  Rubriker(StringGrid9,
+           {{"Bef", "Nytt", "Bef", "Nytt", "Bef", "Ny", "Bef", "Ny", "Bef", "Ny", "Bef", "Ny",
+             "Bef", "Nytt"},
+            {"Namn byggdel", "Namn byggdel", "u-värde", "u-värde", "Bredd", "Bredd", "Höjd/längd",
+             "Höjd/längd", "Temp.", "Temp.", "Temp.", "Temp.", "Påslag", "Påslag"},
+            {"", "", "W/m2", "W/m2", "m", "m", "m", "m", "inne", "inne", "ute", "ute", "%", "%"}});
 }

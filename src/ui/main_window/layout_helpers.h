@@ -9,7 +9,8 @@
 
 namespace layout {
 
-inline void Group(plat::GroupBox& box, const std::string& caption, plat::LayoutKind kind, int columns = 2) {
+inline void Group(plat::GroupBox& box, const std::string& caption, plat::LayoutKind kind,
+                  int columns = 2) {
   box.SetCaption(caption);
   box.layout = kind;
   box.layoutColumns = columns;

@@ -183,7 +183,8 @@ class TForm1 : public plat::Form,
   void InfogaYtorSpeedButtonClick();
   void RaderaYtorSpeedButtonClick();
   void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
-  void StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState& State, plat::CellPaint& Paint);
+  void StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState& State,
+                           plat::CellPaint& Paint);
   void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
   void StringGrid1Enter();
   void StringGrid1Exit();
@@ -199,7 +200,8 @@ class TForm1 : public plat::Form,
   void StringGrid5SelectCell(int ACol, int ARow, bool& CanSelect);
   void StringGrid5Enter();
   void StringGrid5SetEditText(int ACol, int ARow, const std::string& Value);
-  void StringGrid5DrawCell(int ACol, int ARow, const plat::CellDrawState& State, plat::CellPaint& Paint);
+  void StringGrid5DrawCell(int ACol, int ARow, const plat::CellDrawState& State,
+                           plat::CellPaint& Paint);
   void StringGrid5DblClick();
   void StringGrid5DragOver(plat::Control& Source, int X, int Y, bool& Accept);
   void StringGrid5DragDrop(plat::Control& Source, int X, int Y);

@@ -56,7 +56,8 @@ bool TForm1::DialogBoxRutin() {
     const std::string soktLiten = locale.ToLower(sokt);
     fil.LasVarjeRum([&](std::int64_t n, const project::IndataPost& rum) {
       const std::string namn = rum.Rumsnamn();
-      if (namn == sokt || (delAvNamn && locale.ToLower(namn).find(soktLiten) != std::string::npos)) {
+      if (namn == sokt ||
+          (delAvNamn && locale.ToLower(namn).find(soktLiten) != std::string::npos)) {
         d.StrackNr.AddItem(plat::IntToStr(n));
         d.RumsNamnFunnet.AddItem(namn);
       }

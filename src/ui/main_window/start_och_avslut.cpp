@@ -1,7 +1,6 @@
 // What the main window does once when it is created, when it is closed, and the about box.
 #include <filesystem>
 
-#include "ui/om/about_box.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -9,16 +8,18 @@
 #include "project/anvandar_post.h"
 #include "project/record_io.h"
 #include "ui/main_window/main_window.h"
+#include "ui/om/about_box.h"
 
 using namespace plat;
 
 void TForm1::FormCreate() {
   ProbeDecimalSeparator();
   SetCaption(Caption() + " version " + kVersion);
-  Projekt.ProgramKatalog = std::filesystem::path(Owner().GetBackend().ExecutablePath()).parent_path().string();
+  Projekt.ProgramKatalog =
+      std::filesystem::path(Owner().GetBackend().ExecutablePath()).parent_path().string();
   if (ReleaseSplash) ReleaseSplash();
-  Pixels.SetCaption("Din skärmupplöning är " + IntToStr(Owner().GetBackend().ScreenPixelsPerInch()) +
-                    " pixels / tum");
+  Pixels.SetCaption("Din skärmupplöning är " +
+                    IntToStr(Owner().GetBackend().ScreenPixelsPerInch()) + " pixels / tum");
   // A program directory without write access is normal here: the failure is shown and the
   // rest of start-up still runs.
   Owner().Dispatch([this] { LasAnvandarFil(); });
@@ -26,8 +27,10 @@ void TForm1::FormCreate() {
     Projekt.ProjektFilNamn = CommandLine.front();
     Owner().Dispatch([this] { FilValKontroll(); });
   }
-  GroupBox1.SetCaption(GroupBox1.Caption() + " - Max antal tecken " + IntToStr(Anl1.MaxLength()) + " per rad");
-  GroupBox2.SetCaption(GroupBox2.Caption() + " - Max antal tecken " + IntToStr(Signatur.MaxLength()));
+  GroupBox1.SetCaption(GroupBox1.Caption() + " - Max antal tecken " + IntToStr(Anl1.MaxLength()) +
+                       " per rad");
+  GroupBox2.SetCaption(GroupBox2.Caption() + " - Max antal tecken " +
+                       IntToStr(Signatur.MaxLength()));
   InfoRum.SetCaption("Info - Max " + IntToStr(Info.MaxLength()) + " tkn");
 }
 
@@ -47,7 +50,8 @@ void TForm1::LasAnvandarFil() {
 
 void TForm1::FormClose(CloseAction& action) {
   Owner().Beep();
-  if (Owner().MessageDlg("Avsluta programmet?", MsgIcon::Question, MsgButtons::YesNo) == Answer::No) {
+  if (Owner().MessageDlg("Avsluta programmet?", MsgIcon::Question, MsgButtons::YesNo) ==
+      Answer::No) {
     action = CloseAction::None;
     return;
   }

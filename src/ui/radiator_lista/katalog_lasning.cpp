@@ -47,7 +47,8 @@ struct Urval {
     if (Utanfor(lista.MinBredd, lista.MaxBredd, r.Bredd())) return false;
     // The output filter sees the catalogue's own output, before conversion.
     if (Utanfor(lista.MinEffekt, lista.MaxEffekt, r.MaxEffekt())) return false;
-    return beteckning.empty() || locale.ToLower(r.Beteckning()).find(beteckning) != std::string::npos;
+    return beteckning.empty() ||
+           locale.ToLower(r.Beteckning()).find(beteckning) != std::string::npos;
   }
 };
 
@@ -63,8 +64,12 @@ Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, const Tempera
   const float projektFaktor = calc::NyEffektKalkyl(projekt.tillopp, projekt.retur, projekt.rum, n);
   const float kvot = calc::ToSingle(plat::Divide(lista.KatFaktor, projektFaktor));
   const plat::Extended effekt = static_cast<plat::Extended>(plat::StrToInt(r.MaxEffekt())) * kvot;
-  return {r.Beteckning(), r.Hojd(), r.Bredd(), plat::IntToStr(plat::Round(effekt)),
-          f.DecimalFormat(r.Vattenvolym()), r.NFaktor()};
+  return {r.Beteckning(),
+          r.Hojd(),
+          r.Bredd(),
+          plat::IntToStr(plat::Round(effekt)),
+          f.DecimalFormat(r.Vattenvolym()),
+          r.NFaktor()};
 }
 
 // Records read at a time: a large catalogue is read in a few calls, a damaged huge file never

@@ -14,7 +14,9 @@ TForm2::TForm2(Application& app, ProgramWindows& windows)
   OnConstrainedResize = [this](int& minW, int& minH, int& maxW, int& maxH) {
     FormConstrainedResize(minW, minH, maxW, maxH);
   };
-  StringGrid1.OnMouseDown = [this](MouseButton button, int x, int y) { StringGrid1MouseDown(button, x, y); };
+  StringGrid1.OnMouseDown = [this](MouseButton button, int x, int y) {
+    StringGrid1MouseDown(button, x, y);
+  };
   ComboBox1.OnClick = [this] { ComboBox1Click(); };
 }
 

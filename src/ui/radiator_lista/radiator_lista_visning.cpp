@@ -58,8 +58,8 @@ void TForm2::KolumnBredd() {
   int ovriga = 0;
   for (int col = kHojd; col < kKolumner; ++col) ovriga += g.ColWidth(col);
   const int linjer = kKolumner * g.gridLineWidth;
-  g.SetColWidth(kBeteckning, g.clientWidth - ovriga - linjer -
-                                 Owner().GetBackend().ScrollBarWidth() - 3);
+  g.SetColWidth(kBeteckning,
+                g.clientWidth - ovriga - linjer - Owner().GetBackend().ScrollBarWidth() - 3);
 }
 
 void TForm2::StringGrid1MouseDown(plat::MouseButton, int X, int Y) {

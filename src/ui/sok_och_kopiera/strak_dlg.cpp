@@ -78,4 +78,6 @@ void TStrakDlg::RumsNamnChange() {
   StrackNr.SetText("");
 }
 
-void TStrakDlg::RumsNamnFunnetChange() { StrackNr.SetText(StrackNr.Item(RumsNamnFunnet.ItemIndex())); }
+void TStrakDlg::RumsNamnFunnetChange() {
+  StrackNr.SetText(StrackNr.Item(RumsNamnFunnet.ItemIndex()));
+}

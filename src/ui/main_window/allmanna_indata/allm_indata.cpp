@@ -73,8 +73,8 @@ const TextFalt kAnlaggningsFalt[] = {
 
 const TextFalt kInfiltrationsFalt[] = {
     {&TForm1::Infiltration, &IndataPost::Infiltration, &IndataPost::SetInfiltration, true, true},
-    {&TForm1::InfiltrationFoD, &IndataPost::InfiltrationFoD, &IndataPost::SetInfiltrationFoD,
-     true, true},
+    {&TForm1::InfiltrationFoD, &IndataPost::InfiltrationFoD, &IndataPost::SetInfiltrationFoD, true,
+     true},
     {&TForm1::UteTempEdit, &IndataPost::UteTemp, &IndataPost::SetUteTemp, true, false},
 };
 
@@ -124,8 +124,7 @@ void TolkaText(const IndataPost& post, const TForm1& form, std::span<const TextF
   }
 }
 
-void VisaText(TForm1& form, std::span<const TextFalt> tabell,
-              std::span<const std::string> texter) {
+void VisaText(TForm1& form, std::span<const TextFalt> tabell, std::span<const std::string> texter) {
   for (std::size_t i = 0; i < tabell.size(); ++i) (form.*tabell[i].edit).SetText(texter[i]);
 }
 

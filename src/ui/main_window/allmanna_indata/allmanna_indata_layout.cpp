@@ -83,17 +83,18 @@ void AllmannaIndataSida::SetUpAllmannaIndata() {
   Width(HeatTo, 50);
   GroupBox20.placement.stretch = 1;
   TotalGolvYta.placement.fixedWidth = 165;
-  for (SpinEdit* e : {&TilloppTempSpinEdit, &ReturTempSpinEdit, &RumsTempSpinEdit, &MaxUnderDimSpinEdit})
+  for (SpinEdit* e :
+       {&TilloppTempSpinEdit, &ReturTempSpinEdit, &RumsTempSpinEdit, &MaxUnderDimSpinEdit})
     Width(*e, 55);
   Group(TotalGolvYta, "Total golvyta i byggnad", LayoutKind::Horizontal);
   TotalGolvYta.SetShowHint(true);
   Width(TotalYta, 60);
 
-  for (Edit* e : {&Anl1, &Anl2, &Signatur, &Datum, &RevDatum, &UteTempEdit, &TilluftsTempAllm, &Infiltration,
-                  &InfiltrationFoD, &TotalYta})
+  for (Edit* e : {&Anl1, &Anl2, &Signatur, &Datum, &RevDatum, &UteTempEdit, &TilluftsTempAllm,
+                  &Infiltration, &InfiltrationFoD, &TotalYta})
     e->SetFontColor(colors::kNavy);
-  for (SpinEdit* e : {&YearMedelTemp, &HeatTo, &TilloppTempSpinEdit, &ReturTempSpinEdit, &RumsTempSpinEdit,
-                      &MaxUnderDimSpinEdit})
+  for (SpinEdit* e : {&YearMedelTemp, &HeatTo, &TilloppTempSpinEdit, &ReturTempSpinEdit,
+                      &RumsTempSpinEdit, &MaxUnderDimSpinEdit})
     e->SetFontColor(colors::kNavy);
 
   StringGrid3.options.editing = true;

@@ -10,7 +10,8 @@
 #include "ui/main_window/grids/byggdel_grid.h"
 
 struct AllmannaIndataSida {
-  explicit AllmannaIndataSida(plat::PageControl& pages) : TabSheet2{&pages, "TabSheet2", "Allmänna indata"} {}
+  explicit AllmannaIndataSida(plat::PageControl& pages)
+      : TabSheet2{&pages, "TabSheet2", "Allmänna indata"} {}
 
   plat::TabSheet TabSheet2;
   plat::Panel Panel3{&TabSheet2, "Panel3"};
@@ -29,7 +30,8 @@ struct AllmannaIndataSida {
   plat::StringGrid StringGrid3{&GroupBox21, "StringGrid3", byggdel_grid::kKolumner, 12,
                                byggdel_grid::kForstaRad};
   plat::Panel ByggdelKnappar{&GroupBox21, "ByggdelKnappar"};
-  plat::SpeedButton InfogaByggdelSpeedButton{&ByggdelKnappar, "InfogaByggdelSpeedButton", "Infoga  "};
+  plat::SpeedButton InfogaByggdelSpeedButton{&ByggdelKnappar, "InfogaByggdelSpeedButton",
+                                             "Infoga  "};
   plat::SpeedButton RaderaByggdelSpeedButton{&ByggdelKnappar, "RaderaByggdelSpeedButton", "Radera"};
   plat::SpeedButton HamtaByggDelar{&ByggdelKnappar, "HamtaByggDelar", "Hämta"};
   plat::SpeedButton SkrivByggdelSpeedButton{&ByggdelKnappar, "SkrivByggdelSpeedButton", "Utskrift"};
@@ -51,8 +53,8 @@ struct AllmannaIndataSida {
   plat::Edit TilluftsTempAllm{&GroupBox7, "TilluftsTempAllm"};
   plat::Label TilluftsTempAllmUnit{&GroupBox7, "TilluftsTempAllmUnit", "C"};
   plat::GroupBox GroupBox31{&Panel4Right, "GroupBox31"};
-  plat::RadioGroup InfiltrationRadioGroup{&GroupBox31, "InfiltrationRadioGroup", "Metod",
-                                          {"Ingen", "Omsättning", "Fasad ( F o D)"}};
+  plat::RadioGroup InfiltrationRadioGroup{
+      &GroupBox31, "InfiltrationRadioGroup", "Metod", {"Ingen", "Omsättning", "Fasad ( F o D)"}};
   plat::Panel InfiltrationFalt{&GroupBox31, "InfiltrationFalt"};
   plat::Label InfiltrationLabel{&InfiltrationFalt, "InfiltrationLabel", "Oms/h"};
   plat::Edit Infiltration{&InfiltrationFalt, "Infiltration"};

@@ -1,9 +1,9 @@
 // Editing the project's building-part table: inserting and deleting rows, and tidying the
 // number cells the user leaves.
+#include "ui/main_window/grids/byggdel_grid.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
 #include "ui/main_window/grid_rader.h"
-#include "ui/main_window/grids/byggdel_grid.h"
 #include "ui/main_window/main_window.h"
 
 using namespace byggdel_grid;

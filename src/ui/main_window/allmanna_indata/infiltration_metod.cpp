@@ -19,7 +19,8 @@ using falt::Markera;
 void TForm1::InfiltrationRadioGroupClick() {
   switch (InfiltrationRadioGroup.ItemIndex()) {
     case 0:
-      InfiltrationRadioGroup.SetHint("Beräknar ingen infiltration\rrummets mått behöver ej vara angivna");
+      InfiltrationRadioGroup.SetHint(
+          "Beräknar ingen infiltration\rrummets mått behöver ej vara angivna");
       Infiltration.SetColor(colors::kWindow);
       InfiltrationFoD.SetColor(colors::kWindow);
       break;

@@ -8,7 +8,8 @@
 #include "ui/main_window/grids/fel_grid.h"
 
 struct FelmeddelandeSida {
-  explicit FelmeddelandeSida(plat::PageControl& pages) : TabSheet5{&pages, "TabSheet5", "Felmeddelande"} {}
+  explicit FelmeddelandeSida(plat::PageControl& pages)
+      : TabSheet5{&pages, "TabSheet5", "Felmeddelande"} {}
 
   plat::TabSheet TabSheet5;
   plat::Panel FelTopp{&TabSheet5, "FelTopp"};

@@ -9,7 +9,8 @@
 #include "platform/simple_controls.h"
 
 struct FilhanteringSida {
-  explicit FilhanteringSida(plat::PageControl& pages) : TabSheet1{&pages, "TabSheet1", "Filhantering"} {}
+  explicit FilhanteringSida(plat::PageControl& pages)
+      : TabSheet1{&pages, "TabSheet1", "Filhantering"} {}
 
   plat::TabSheet TabSheet1;
   plat::Panel FilPanel{&TabSheet1, "FilPanel"};

@@ -21,7 +21,8 @@ void GenerellaAndringarSida::SetUpGenerellaAndringar() {
   BefUteTemp.SetReadOnly(true);
   Group(GroupBox28, "Omsättningar", LayoutKind::Horizontal);
   BefOms.SetReadOnly(true);
-  for (Edit* e : {&BefTempLuft, &NyTempLuft, &BefUteTemp, &NyUteTemp, &BefOms, &NyOms}) Width(*e, 50);
+  for (Edit* e : {&BefTempLuft, &NyTempLuft, &BefUteTemp, &NyUteTemp, &BefOms, &NyOms})
+    Width(*e, 50);
   for (Edit* e : {&NyTempLuft, &NyUteTemp, &NyOms}) e->SetFontColor(colors::kNavy);
   for (Edit* e : {&BefTempLuft, &BefUteTemp, &BefOms}) e->SetColor(colors::kButtonFace);
 

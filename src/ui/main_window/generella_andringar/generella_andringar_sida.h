@@ -10,7 +10,8 @@
 #include "ui/main_window/grids/andring_grid.h"
 
 struct GenerellaAndringarSida {
-  explicit GenerellaAndringarSida(plat::PageControl& pages) : TabSheet6{&pages, "TabSheet6", "Generella ändringar"} {}
+  explicit GenerellaAndringarSida(plat::PageControl& pages)
+      : TabSheet6{&pages, "TabSheet6", "Generella ändringar"} {}
 
   plat::TabSheet TabSheet6;
   plat::Panel GenTopp{&TabSheet6, "GenTopp"};

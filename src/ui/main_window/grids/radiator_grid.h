@@ -40,9 +40,12 @@ struct FranLista {
   int listKolumn;
 };
 inline constexpr FranLista kFranLista[] = {
-    {kBeteckning, radiator_lista::kBeteckning}, {kHojd, radiator_lista::kHojd},
-    {kBredd, radiator_lista::kBredd},           {kMaxEffekt, radiator_lista::kMaxEffekt},
-    {kVattenvolym, radiator_lista::kVattenvolym}, {kMaxEffektExakt, radiator_lista::kMaxEffekt},
+    {kBeteckning, radiator_lista::kBeteckning},
+    {kHojd, radiator_lista::kHojd},
+    {kBredd, radiator_lista::kBredd},
+    {kMaxEffekt, radiator_lista::kMaxEffekt},
+    {kVattenvolym, radiator_lista::kVattenvolym},
+    {kMaxEffektExakt, radiator_lista::kMaxEffekt},
 };
 
 // Data row k holds radiator slot k.
@@ -54,14 +57,12 @@ inline const grids::PostKolumn kPost[] = {
      &project::IndataPost::SetRadiatorBeteckning, false},
     {kHojd, &project::IndataPost::RadiatorHojd, &project::IndataPost::SetRadiatorHojd, false},
     {kBredd, &project::IndataPost::RadiatorBredd, &project::IndataPost::SetRadiatorBredd, false},
-    {kEffekt, &project::IndataPost::RadiatorEffekt, &project::IndataPost::SetRadiatorEffekt,
-     false},
+    {kEffekt, &project::IndataPost::RadiatorEffekt, &project::IndataPost::SetRadiatorEffekt, false},
     {kMaxEffekt, &project::IndataPost::RadiatorMaxEffekt,
      &project::IndataPost::SetRadiatorMaxEffekt, false},
     {kVattenvolym, &project::IndataPost::RadiatorVattenvolym,
      &project::IndataPost::SetRadiatorVattenvolym, true},
-    {kReserv, &project::IndataPost::RadiatorReserv, &project::IndataPost::SetRadiatorReserv,
-     false},
+    {kReserv, &project::IndataPost::RadiatorReserv, &project::IndataPost::SetRadiatorReserv, false},
     {kMaterial, &project::IndataPost::RadiatorMaterial, &project::IndataPost::SetRadiatorMaterial,
      false},
     {kNFaktor, &project::IndataPost::RadiatorNFaktor, &project::IndataPost::SetRadiatorNFaktor,

@@ -115,10 +115,8 @@ void TForm1::StringGrid1DragDrop(plat::Control&, int X, int Y) {
   const Byggdel del = LasByggdel(StringGrid3, byggdelsval_grid::ByggdelRad(DragRad));
 
   Utkast grid(StringGrid1);
-  if (grid.Cell(col, row).empty())
-    NyYta(grid, col, row, del, Separator());
-  else
-    ErsattYta(grid, col, row, del, Separator());
+  if (grid.Cell(col, row).empty()) NyYta(grid, col, row, del, Separator());
+  else ErsattYta(grid, col, row, del, Separator());
   grid.Skriv();
   Projekt.DataChanges = true;
 

@@ -4,7 +4,8 @@
 #include "ui/main_window/main_window.h"
 
 void TForm1::ConnectIndata() {
-  for (plat::Edit* e : {&Info, &Rumsnamn, &TotalEffekt, &TilluftsEffekt, &InfiltrationsFlow, &InfiltrationEffekt})
+  for (plat::Edit* e :
+       {&Info, &Rumsnamn, &TotalEffekt, &TilluftsEffekt, &InfiltrationsFlow, &InfiltrationEffekt})
     Connect(e->OnChange, &TForm1::RumsnamnChange);
 
   Connect(StringGrid1.OnSelectCell, &TForm1::StringGrid1SelectCell);

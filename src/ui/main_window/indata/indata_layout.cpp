@@ -102,7 +102,8 @@ void IndataSida::SetUpIndata() {
   KopieraFilBitBtn1.glyph = "copy";
   NyttRumSpeedButton.SetHint("Lägg till rum efter visat rum");
 
-  for (Edit* e : {&Rumsnamn, &AntalLikaRum, &Flow, &TilluftsTempRum, &RumsLangd, &RumsBredd, &RumsHojd, &Info})
+  for (Edit* e : {&Rumsnamn, &AntalLikaRum, &Flow, &TilluftsTempRum, &RumsLangd, &RumsBredd,
+                  &RumsHojd, &Info})
     e->SetFontColor(colors::kNavy);
   for (Edit* e : {&TotalEffekt, &DelEffekt, &Transmission, &TilluftsEffekt, &InfiltrationsFlow,
                   &InfiltrationEffekt, &SummaRadiatorEffekt, &Nummer})

@@ -7,8 +7,8 @@
 #include "platform/page_control.h"
 #include "platform/simple_controls.h"
 #include "platform/string_grid.h"
-#include "ui/main_window/grids/radiator_grid.h"
 #include "ui/main_window/grids/byggdelsval_grid.h"
+#include "ui/main_window/grids/radiator_grid.h"
 #include "ui/main_window/grids/yt_grid.h"
 
 struct IndataSida {
@@ -58,7 +58,8 @@ struct IndataSida {
   plat::Edit Info{&Panel8, "Info"};
   plat::Panel YtRad{&Panel6, "YtRad"};
   plat::GroupBox GroupBox15{&YtRad, "GroupBox15"};
-  plat::StringGrid StringGrid1{&GroupBox15, "StringGrid1", yt_grid::kKolumner, 9, yt_grid::kForstaRad};
+  plat::StringGrid StringGrid1{&GroupBox15, "StringGrid1", yt_grid::kKolumner, 9,
+                               yt_grid::kForstaRad};
   plat::Panel YtKnappar{&GroupBox15, "YtKnappar"};
   plat::SpeedButton InfogaYtorSpeedButton{&YtKnappar, "InfogaYtorSpeedButton", "Infoga  "};
   plat::SpeedButton RaderaYtorSpeedButton{&YtKnappar, "RaderaYtorSpeedButton", "Radera"};
@@ -66,12 +67,13 @@ struct IndataSida {
   plat::StringGrid StringGrid4{&GroupBox22, "StringGrid4", byggdelsval_grid::kKolumner,
                                byggdelsval_grid::kTomRader, byggdelsval_grid::kForstaRad};
   plat::GroupBox GroupBox23{&Panel6, "GroupBox23"};
-  plat::StringGrid StringGrid5{&GroupBox23, "StringGrid5", radiator_grid::kKolumner, radiator_grid::kTomRader,
-                               radiator_grid::kForstaRad};
+  plat::StringGrid StringGrid5{&GroupBox23, "StringGrid5", radiator_grid::kKolumner,
+                               radiator_grid::kTomRader, radiator_grid::kForstaRad};
   plat::Panel RadiatorRad{&GroupBox23, "RadiatorRad"};
   plat::CheckBox VisaRadiatorForm{&RadiatorRad, "VisaRadiatorForm", "&Radiator lista"};
   plat::CheckBox Uteluftdon{&RadiatorRad, "Uteluftdon", "Uteluftdon"};
-  plat::SpeedButton KopieraRadiatorSpeedButton{&RadiatorRad, "KopieraRadiatorSpeedButton", "Kopiera"};
+  plat::SpeedButton KopieraRadiatorSpeedButton{&RadiatorRad, "KopieraRadiatorSpeedButton",
+                                               "Kopiera"};
   plat::SpeedButton RaderaRadiatorSpeedButton{&RadiatorRad, "RaderaRadiatorSpeedButton", "Radera"};
   plat::GroupBox GroupBox9{&RadiatorRad, "GroupBox9"};
   plat::Edit SummaRadiatorEffekt{&GroupBox9, "SummaRadiatorEffekt"};

@@ -15,7 +15,9 @@ using namespace radiator_grid;
 
 namespace {
 
-bool Upptagen(const plat::StringGrid& grid, int row) { return !grid.Cell(kBeteckning, row).empty(); }
+bool Upptagen(const plat::StringGrid& grid, int row) {
+  return !grid.Cell(kBeteckning, row).empty();
+}
 
 // The exponent as the room record can hold it. A catalogue may give more decimals than the
 // record has room for; the value is then rounded to the decimals that fit, never cut, since a
@@ -52,8 +54,8 @@ void TForm1::StringGrid5DragDrop(plat::Control&, int X, int Y) {
   const int kalla = lista.SourceRow;
   // The list may have been read again since the press: only a listed radiator is taken.
   if (r < kForstaRad || kalla < 1 || !Upptagen(lista.StringGrid1, kalla)) return;
-  const std::string nFaktor =
-      NFaktorText(DecimalFormat(lista.StringGrid1.Cell(radiator_lista::kNFaktor, kalla)), Separator());
+  const std::string nFaktor = NFaktorText(
+      DecimalFormat(lista.StringGrid1.Cell(radiator_lista::kNFaktor, kalla)), Separator());
 
   const auto dataRader = [&g] { return g.RowCount() - kForstaRad; };
   bool ersatt = false;
@@ -62,12 +64,13 @@ void TForm1::StringGrid5DragDrop(plat::Control&, int X, int Y) {
   } else {
     const std::string mal = g.Cell(kBeteckning, r);
     const std::string kallNamn = lista.StringGrid1.Cell(radiator_lista::kBeteckning, kalla);
-    const std::string fraga =
-        dataRader() == kMaxRader
-            ? "Det ryms inte fler radiatorer \rskall\r" + mal + " ersättas med" + "\r" + kallNamn + " ?"
-            : "Ska " + mal + " ersättas med " + "\r" + kallNamn + "?" + "\r" +
-                  "Tryck NO för att lägga till sist i listan";
-    const plat::Answer svar = Owner().MessageDlg(fraga, plat::MsgIcon::Warning, plat::MsgButtons::YesNoCancel);
+    const std::string fraga = dataRader() == kMaxRader
+                                  ? "Det ryms inte fler radiatorer \rskall\r" + mal +
+                                        " ersättas med" + "\r" + kallNamn + " ?"
+                                  : "Ska " + mal + " ersättas med " + "\r" + kallNamn + "?" + "\r" +
+                                        "Tryck NO för att lägga till sist i listan";
+    const plat::Answer svar =
+        Owner().MessageDlg(fraga, plat::MsgIcon::Warning, plat::MsgButtons::YesNoCancel);
     if (svar == plat::Answer::Cancel) return;
     ersatt = svar == plat::Answer::Yes;
     if (!ersatt) {
@@ -87,7 +90,8 @@ void TForm1::StringGrid5DragDrop(plat::Control&, int X, int Y) {
     }
   }
 
-  for (const FranLista& c : kFranLista) g.SetCell(c.kolumn, r, lista.StringGrid1.Cell(c.listKolumn, kalla));
+  for (const FranLista& c : kFranLista)
+    g.SetCell(c.kolumn, r, lista.StringGrid1.Cell(c.listKolumn, kalla));
   g.SetCell(kMaterial, r, lista.ComboBox1.Text());
   g.SetCell(kNFaktor, r, nFaktor);
   // The room has changed and keeps a free row to drop on, whatever a later step raises.

@@ -41,14 +41,15 @@ void TForm1::RaderaRadiatorSpeedButtonClick() {
   // The spare row holds no radiator; deleting it would leave the grid without one.
   if (StringGrid5.Cell(kBeteckning, rad).empty()) return;
   Owner().Beep();
-  if (Owner().MessageDlg("Skall radiatorn raderas?", plat::MsgIcon::Question, plat::MsgButtons::YesCancel) !=
-      plat::Answer::Yes)
+  if (Owner().MessageDlg("Skall radiatorn raderas?", plat::MsgIcon::Question,
+                         plat::MsgButtons::YesCancel) != plat::Answer::Yes)
     return;
   const int sista = StringGrid5.RowCount() - 1;
   // A full grid has no spare row: its last row becomes the spare one.
   const bool full = !StringGrid5.Cell(kBeteckning, sista).empty();
   for (int row = rad; row < sista; ++row)
-    for (int col = 0; col < kKolumner; ++col) StringGrid5.SetCell(col, row, StringGrid5.Cell(col, row + 1));
+    for (int col = 0; col < kKolumner; ++col)
+      StringGrid5.SetCell(col, row, StringGrid5.Cell(col, row + 1));
   falt::TomRad(StringGrid5, sista);
   if (!full) StringGrid5.SetRowCount(sista);
   Projekt.DataChanges = true;

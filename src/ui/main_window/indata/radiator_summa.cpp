@@ -33,15 +33,13 @@ void TForm1::RadiatorEffektSumma() {
   const std::int64_t behov = falt::Heltal(TotalEffekt.Text()).value_or(0);
   const plat::Extended grans =
       static_cast<plat::Extended>(behov * (100 - MaxUnderDimSpinEdit.Value())) / 100;
-  if (summa < grans)
-    SummaRadiatorEffekt.SetColor(plat::colors::kRed);
-  else if (summa < behov)
-    SummaRadiatorEffekt.SetColor(plat::colors::kYellow);
-  else
-    SummaRadiatorEffekt.SetColor(plat::colors::kButtonFace);
+  if (summa < grans) SummaRadiatorEffekt.SetColor(plat::colors::kRed);
+  else if (summa < behov) SummaRadiatorEffekt.SetColor(plat::colors::kYellow);
+  else SummaRadiatorEffekt.SetColor(plat::colors::kButtonFace);
 }
 
-void TForm1::StringGrid5DrawCell(int ACol, int ARow, const plat::CellDrawState&, plat::CellPaint& Paint) {
+void TForm1::StringGrid5DrawCell(int ACol, int ARow, const plat::CellDrawState&,
+                                 plat::CellPaint& Paint) {
   RadiatorEffektSumma();
   const bool uteluftdon = Uteluftdon.Checked();
   if (ARow < kForstaRad) {

@@ -12,8 +12,8 @@ void TForm1::VisaMaterial() {
   val.Clear();
   // A directory that cannot be listed offers no catalogue; start-up and activation go on.
   std::error_code fel;
-  for (std::filesystem::directory_iterator it(Projekt.ProgramKatalog, fel), slut; !fel && it != slut;
-       it.increment(fel)) {
+  for (std::filesystem::directory_iterator it(Projekt.ProgramKatalog, fel), slut;
+       !fel && it != slut; it.increment(fel)) {
     const std::filesystem::path& fil = it->path();
     if (fil.extension() == ".krm") val.AddItem(fil.stem().string());
   }

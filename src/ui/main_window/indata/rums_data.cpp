@@ -66,9 +66,8 @@ void VisaYtor(TForm1& f, const IndataPost& p) {
 void TForm1::NollStaellIndata() {
   Rumsnamn.SetText("");
   AntalLikaRum.SetText("1");
-  for (plat::Edit* e : {&RumsLangd, &RumsBredd, &RumsHojd, &InfiltrationsFlow,
-                        &InfiltrationEffekt, &TotalEffekt, &TilluftsEffekt, &DelEffekt,
-                        &Transmission, &Info})
+  for (plat::Edit* e : {&RumsLangd, &RumsBredd, &RumsHojd, &InfiltrationsFlow, &InfiltrationEffekt,
+                        &TotalEffekt, &TilluftsEffekt, &DelEffekt, &Transmission, &Info})
     e->SetText("");
   Flow.SetText("0");
   TilluftsTempRum.SetText(TilluftsTempAllm.Text());

@@ -47,7 +47,9 @@ std::string TForm1::Kalkylera(int start, int Slut) {
   return resultat;
 }
 
-void TForm1::TransmissionClick() { Transmission.SetText(Kalkylera(kForstaRad, StringGrid1.RowCount() - 1)); }
+void TForm1::TransmissionClick() {
+  Transmission.SetText(Kalkylera(kForstaRad, StringGrid1.RowCount() - 1));
+}
 
 void TForm1::EffektDelYta(int Row) {
   if (Row >= kForstaRad && Namngiven(StringGrid1, Row)) {
@@ -64,8 +66,7 @@ void TForm1::KalkyleraTilluft() {
   Markera(TilluftsTempRum, tempGiltig);
 
   // Only the first building part stands in for a missing room temperature.
-  const std::string delTemp =
-      StringGrid3.Cell(byggdel_grid::kTempInne, byggdel_grid::kForstaRad);
+  const std::string delTemp = StringGrid3.Cell(byggdel_grid::kTempInne, byggdel_grid::kForstaRad);
   if (StringGrid1.Cell(kTempInne, kForstaRad).empty() &&
       StringGrid3.RowCount() >= byggdel_grid::kForstaRad && !delTemp.empty()) {
     StringGrid1.SetCell(kTempInne, kForstaRad, delTemp);
@@ -80,7 +81,8 @@ void TForm1::KalkyleraTilluft() {
     TilluftsEffekt.SetText(IntToStr(effekt));
     TilluftsEffekt.SetColor(colors::kButtonFace);
   } catch (const ConvertError&) {
-    Owner().ShowMessage(flowGiltigt && tempGiltig ? "Rumstemperatur saknas" : "Fel i tilluftsdatafält");
+    Owner().ShowMessage(flowGiltigt && tempGiltig ? "Rumstemperatur saknas"
+                                                  : "Fel i tilluftsdatafält");
     TilluftsEffekt.SetColor(colors::kYellow);
   }
 }

@@ -10,11 +10,13 @@
 #include "ui/main_window/grids/summa_grid.h"
 
 struct SammanstallningSida {
-  explicit SammanstallningSida(plat::PageControl& pages) : TabSheet4{&pages, "TabSheet4", "Sammanställning"} {}
+  explicit SammanstallningSida(plat::PageControl& pages)
+      : TabSheet4{&pages, "TabSheet4", "Sammanställning"} {}
 
   plat::TabSheet TabSheet4;
   plat::Panel SummaTopp{&TabSheet4, "SummaTopp"};
-  plat::RadioGroup VisaResultatRadioGroup{&SummaTopp, "VisaResultatRadioGroup", "Val", {"&Indata", "&Resultat"}};
+  plat::RadioGroup VisaResultatRadioGroup{
+      &SummaTopp, "VisaResultatRadioGroup", "Val", {"&Indata", "&Resultat"}};
   plat::Panel Panel9{&SummaTopp, "Panel9"};
   plat::CheckBox CheckBox1{&Panel9, "CheckBox1", "&Mängd"};
   plat::SpeedButton SkrivUtSpeedButton{&Panel9, "SkrivUtSpeedButton", "&Print"};
@@ -24,7 +26,8 @@ struct SammanstallningSida {
   plat::SpeedButton EnergiSpeedButton{&GroupBox25, "EnergiSpeedButton", "&Energi"};
   plat::Memo kWhYear{&GroupBox25, "kWhYear"};
   plat::Edit Edit1{&TabSheet4, "Edit1"};
-  plat::StringGrid StringGrid2{&TabSheet4, "StringGrid2", 16, summa_grid::kRaderVidStart, summa_grid::kForstaRad};
+  plat::StringGrid StringGrid2{&TabSheet4, "StringGrid2", 16, summa_grid::kRaderVidStart,
+                               summa_grid::kForstaRad};
   plat::StringGrid StringGrid7{&TabSheet4, "StringGrid7", 3, 2, 0};
   plat::StringGrid StringGrid8{&TabSheet4, "StringGrid8", 2, 2, 1};
 
