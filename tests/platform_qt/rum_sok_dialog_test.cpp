@@ -19,6 +19,7 @@
 #include "app/program.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/ui.h"
+#include "platform_qt/combo_box_look.h"
 #include "platform_qt/main_window_program.h"
 #include "support/temp_dir.h"
 #include "ui/rums_fil.h"
@@ -104,6 +105,11 @@ TEST(RumSokDialog, APartOfANameTypedTickedAndPickedFromTheRoomsFound) {
          EXPECT_TRUE(strangar->isEnabled());
          QTest::mouseClick(strangar, Qt::LeftButton, {}, QPoint(8, strangar->height() / 2));
          EXPECT_TRUE(d.SoekStrangarCheckBox.Checked());
+         // At the first showing every box is a plain edit line.
+         for (const plat::ComboBox* c : {&d.StrackNr, &d.RumsNamn, &d.RumsNamnFunnet}) {
+           EXPECT_TRUE(TextFillsTheFrame(*combo(*c))) << c->Name();
+           EXPECT_EQ(DarkPixelsAtTheRightEnd(*combo(*c)), 0) << c->Name();
+         }
          Shot(d, "strakdlg1.png");
          QTest::mouseClick(ok, Qt::LeftButton);
        },
@@ -112,6 +118,11 @@ TEST(RumSokDialog, APartOfANameTypedTickedAndPickedFromTheRoomsFound) {
          QWidget* ok = plat::qt::WidgetOf(d.OKBtn);
          ASSERT_TRUE(funna && ok);
          EXPECT_EQ(funna->count(), 2);
+         // The numbers and the rooms found drop down from boxes with their arrow; the name
+         // searched stays a line.
+         for (const plat::ComboBox* c : {&d.StrackNr, &d.RumsNamnFunnet})
+           EXPECT_GT(DarkPixelsAtTheRightEnd(*combo(*c)), 0) << c->Name();
+         EXPECT_TRUE(TextFillsTheFrame(*combo(d.RumsNamn)));
          Shot(d, "strakdlg2.png");
          // The list dropped down with its button, the second name clicked.
          QTest::mouseClick(funna, Qt::LeftButton, {}, QPoint(funna->width() - 6, funna->height() / 2));

@@ -1,6 +1,6 @@
 // ComboBox -> editable QComboBox. Typing runs the model's UserSetText, picking an item (from
 // the list or with the arrow keys) UserPick; Enter on a typed text is not a pick. The maximum
-// length binds the typing only, as in an edit. The Simple style hides the list button.
+// length binds the typing only, as in an edit. The Simple style shows a plain edit line.
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
@@ -12,6 +12,7 @@
 #include "platform/combo_box.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings.h"
+#include "platform/qt/combo_box_style.h"
 #include "platform/qt/length_bound.h"
 #include "platform/qt/qt_convert.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 class ComboBoxBinding : public Binding {
  public:
-  ComboBoxBinding(ComboBox& combo, QComboBox* box) : Binding(combo, box), box_(box) {
+  ComboBoxBinding(ComboBox& combo, QComboBox* box)
+      : Binding(combo, box), box_(box), look_(new ComboBoxStyle(*box)) {
     box_->setEditable(true);
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setMaxVisibleItems(20);
@@ -103,15 +105,10 @@ class ComboBoxBinding : public Binding {
     if (!Model().autoComplete) box_->setCompleter(nullptr);
   }
 
-  void ShowStyle() {
-    if (Model().Style() == ComboStyle::Simple)
-      box_->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"
-                                         "QComboBox::down-arrow { image: none; }"));
-    else
-      box_->setStyleSheet(QString());
-  }
+  void ShowStyle() { look_->SetSimple(Model().Style() == ComboStyle::Simple); }
 
   QComboBox* box_;
+  ComboBoxStyle* look_;
   bool enterPressed_ = false;
 };
 
