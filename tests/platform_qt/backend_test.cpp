@@ -29,8 +29,9 @@ TEST(QtLocaleTest, DatePatternsComeFromTheQtFormat) {
     const char* qt;
     const char* pattern;
   };
-  for (const Case& c : {Case{"yyyy-MM-dd", "yyyy-MM-dd"}, Case{"M/d/yy", "M/d/yy"}, Case{"dd.MM.yyyy", "dd.MM.yyyy"},
-                        Case{"d MMM yyyy", "d MM yyyy"}, Case{"dd.MM.yy 'г.'", "dd.MM.yy г."}})
+  for (const Case& c : {Case{"yyyy-MM-dd", "yyyy-MM-dd"}, Case{"M/d/yy", "M/d/yy"},
+                        Case{"dd.MM.yyyy", "dd.MM.yyyy"}, Case{"d MMM yyyy", "d MM yyyy"},
+                        Case{"dd.MM.yy 'г.'", "dd.MM.yy г."}})
     EXPECT_EQ(plat::qt::ShortDatePattern(QString::fromUtf8(c.qt)), c.pattern) << c.qt;
 }
 
@@ -49,7 +50,8 @@ TEST(QtLocaleTest, SeparatorDatesCaseAndOrderFollowTheLocale) {
 
 TEST(QtPrinterTest, PrintsToAPdfFileWithDeviceMetrics) {
   QPrinter& printer = Backend().SharedPrinter();
-  const QString path = QDir(QString::fromStdString(testing::TempDir())).filePath("kalorvik_print.pdf");
+  const QString path =
+      QDir(QString::fromStdString(testing::TempDir())).filePath("kalorvik_print.pdf");
   QFile::remove(path);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
@@ -82,7 +84,8 @@ TEST(QtPrinterTest, PrintsToAPdfFileWithDeviceMetrics) {
 TEST(FileDialogTest, FiltersBecomeQtNameFilters) {
   EXPECT_EQ(plat::qt::NameFilters("Projektfiler (*.vrm)|*.vrm|Alla filer|*.*"),
             (QStringList{"Projektfiler (*.vrm)", "Alla filer (*.*)"}));
-  EXPECT_EQ(plat::qt::NameFilters("Text|*.txt; *.log|Utan mönster"), (QStringList{"Text (*.txt *.log)"}));
+  EXPECT_EQ(plat::qt::NameFilters("Text|*.txt; *.log|Utan mönster"),
+            (QStringList{"Text (*.txt *.log)"}));
   EXPECT_TRUE(plat::qt::NameFilters("").isEmpty());
 }
 
@@ -119,11 +122,13 @@ TEST_F(FileDialogRunTest, ANewNameIsConfirmedBeforeItIsAcceptedAndNoAsksAgain) {
   QString first;
   QString second;
   bool confirmed = false;
-  WithModalSteps({Choose("ny"), Answer(QMessageBox::No, &first), Choose("ny"), Answer(QMessageBox::Yes, &second)},
+  WithModalSteps({Choose("ny"), Answer(QMessageBox::No, &first), Choose("ny"),
+                  Answer(QMessageBox::Yes, &second)},
                  [&] { confirmed = app.ExecuteFileDialog(settings); });
   EXPECT_TRUE(confirmed);
   EXPECT_EQ(settings.fileName, dir.filePath("ny.vrm").toStdString());
-  EXPECT_EQ(first, QDir::toNativeSeparators(dir.filePath("ny.vrm")) + QString::fromUtf8(" finns inte.\nVill du skapa filen?"));
+  EXPECT_EQ(first, QDir::toNativeSeparators(dir.filePath("ny.vrm")) +
+                       QString::fromUtf8(" finns inte.\nVill du skapa filen?"));
   EXPECT_EQ(second, first);
 }
 
@@ -169,7 +174,8 @@ TEST_F(FileDialogRunTest, OpeningAnExistingFileAsksNothingEvenUnderTheOverwriteO
   WithModalSteps({Choose("befintlig.kdi")}, [&] { confirmed = app.ExecuteFileDialog(settings); });
   EXPECT_TRUE(confirmed);
   EXPECT_EQ(asked.toStdString(), "");
-  EXPECT_EQ(settings.fileName, QDir::toNativeSeparators(dir.filePath("befintlig.kdi")).toStdString());
+  EXPECT_EQ(settings.fileName,
+            QDir::toNativeSeparators(dir.filePath("befintlig.kdi")).toStdString());
 }
 
 TEST(QtBackendTest, TheHourglassIsOneGlobalValue) {

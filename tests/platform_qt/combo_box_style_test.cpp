@@ -53,7 +53,8 @@ TEST_F(ComboBoxStyleTest, EachSwitchShowsAPlainLineOrTheArrowWithTheListBehindIt
 
 TEST_F(ComboBoxStyleTest, AfterSwitchesTypingAndPickingStillReachTheModel) {
   form.kind.SetMaxLength(3);
-  for (ComboStyle style : {ComboStyle::Simple, ComboStyle::DropDown, ComboStyle::Simple}) form.kind.SetStyle(style);
+  for (ComboStyle style : {ComboStyle::Simple, ComboStyle::DropDown, ComboStyle::Simple})
+    form.kind.SetStyle(style);
   ClickOn(form.kind);
   Box()->lineEdit()->selectAll();
   Type("abcd");
@@ -63,7 +64,8 @@ TEST_F(ComboBoxStyleTest, AfterSwitchesTypingAndPickingStillReachTheModel) {
   EXPECT_EQ(Box()->currentText(), "Konvektor");
   emit Box()->activated(2);
   EXPECT_EQ(form.kind.ItemIndex(), 2);
-  EXPECT_EQ(log, (std::vector<std::string>{"change a", "change ab", "change abc", "click", "change Golvvärme"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"change a", "change ab", "change abc", "click",
+                                           "change Golvvärme"}));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ class DragDropTest : public QtFormTest {
 };
 
 TEST_F(DragDropTest, TheDragStartsOnceThePointerMovedFourPixels) {
-  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "a real drag waits for the real mouse";
+  if (QGuiApplication::platformName() != "offscreen")
+    GTEST_SKIP() << "a real drag waits for the real mouse";
   QWidget* viewport = View(form.big)->viewport();
   const QPoint start = CellCentre(form.big, 0, 4);
   QTest::mousePress(viewport, Qt::LeftButton, {}, start);

@@ -20,7 +20,9 @@ class FieldBindingTest : public QtFormTest {
  protected:
   FieldBindingTest() {
     form.name.OnChange = [this] { log.push_back("change " + form.name.Text()); };
-    form.active.OnClick = [this] { log.push_back(form.active.Checked() ? "checked" : "unchecked"); };
+    form.active.OnClick = [this] {
+      log.push_back(form.active.Checked() ? "checked" : "unchecked");
+    };
     form.kind.OnChange = [this] { log.push_back("kind change " + form.kind.Text()); };
     form.kind.OnClick = [this] { log.push_back("kind click"); };
   }

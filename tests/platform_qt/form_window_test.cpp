@@ -141,10 +141,12 @@ TEST_F(FormWindowTest, TheCloseButtonAsksTheModelWhichMayRefuse) {
 TEST_F(FormWindowTest, AModalFormReturnsItsButtonsResultAndEscCancels) {
   Dialog dialog(app);
   plat::ModalResult result = plat::ModalResult::None;
-  WithModalSteps({[&](QWidget*) { QTest::mouseClick(plat::qt::WidgetOf(dialog.ok), Qt::LeftButton); }},
-                 [&] { result = dialog.ShowModal(); });
+  WithModalSteps(
+      {[&](QWidget*) { QTest::mouseClick(plat::qt::WidgetOf(dialog.ok), Qt::LeftButton); }},
+      [&] { result = dialog.ShowModal(); });
   EXPECT_EQ(result, plat::ModalResult::Ok);
-  WithModalSteps({[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }}, [&] { result = dialog.ShowModal(); });
+  WithModalSteps({[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+                 [&] { result = dialog.ShowModal(); });
   EXPECT_EQ(result, plat::ModalResult::Cancel);
   EXPECT_FALSE(plat::qt::WidgetOf(dialog)->isVisible());
   EXPECT_EQ(app.ActiveForm(), &form);
@@ -155,7 +157,8 @@ TEST_F(FormWindowTest, MessageBoxesAreTitledAndEscNeverConfirms) {
     plat::MsgButtons buttons;
     plat::Answer escape;
   };
-  for (const Case& c : {Case{plat::MsgButtons::Ok, plat::Answer::Ok}, Case{plat::MsgButtons::YesNo, plat::Answer::No},
+  for (const Case& c : {Case{plat::MsgButtons::Ok, plat::Answer::Ok},
+                        Case{plat::MsgButtons::YesNo, plat::Answer::No},
                         Case{plat::MsgButtons::YesCancel, plat::Answer::Cancel},
                         Case{plat::MsgButtons::YesNoCancel, plat::Answer::Cancel}}) {
     QString title;
@@ -166,14 +169,19 @@ TEST_F(FormWindowTest, MessageBoxesAreTitledAndEscNeverConfirms) {
                      text = static_cast<QMessageBox*>(w)->text();
                      QTest::keyClick(w, Qt::Key_Escape);
                    }},
-                   [&] { answer = app.MessageDlg("Spara?\rÄndringar finns", plat::MsgIcon::Question, c.buttons); });
+                   [&] {
+                     answer = app.MessageDlg("Spara?\rÄndringar finns", plat::MsgIcon::Question,
+                                             c.buttons);
+                   });
     EXPECT_EQ(answer, c.escape);
     EXPECT_EQ(title, "Kalorvik");
     EXPECT_EQ(text, QString::fromUtf8("Spara?\nÄndringar finns"));
   }
   plat::Answer answer = plat::Answer::No;
-  WithModalSteps({[](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); }},
-                 [&] { answer = app.MessageDlg("Ta bort?", plat::MsgIcon::Warning, plat::MsgButtons::YesNo); });
+  WithModalSteps(
+      {[](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); }}, [&] {
+        answer = app.MessageDlg("Ta bort?", plat::MsgIcon::Warning, plat::MsgButtons::YesNo);
+      });
   EXPECT_EQ(answer, plat::Answer::Yes);
 }
 
@@ -218,8 +226,8 @@ TEST_F(FormWindowTest, DisablingOrHidingTheFocusedControlFromCodeRunsNoFocusHand
     ClickOn(form.number);
     ASSERT_EQ(form.FocusedControl(), &form.number);
     log.clear();
-    for (plat::Control* c : std::initializer_list<plat::Control*>{&form.name, &form.number, &form.kind, &form.active,
-                                                                   &form.fields, &form.pages})
+    for (plat::Control* c : std::initializer_list<plat::Control*>{
+             &form.name, &form.number, &form.kind, &form.active, &form.fields, &form.pages})
       Track(*c);
     if (hide) form.number.SetVisible(false);
     else form.number.SetEnabled(false);

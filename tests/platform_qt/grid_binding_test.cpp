@@ -25,7 +25,9 @@ class GridBindingTest : public QtFormTest {
       log.push_back("select " + std::to_string(col) + "," + std::to_string(row));
       can = row != refusedRow;
     };
-    form.big.OnSetEditText = [this](int, int, const std::string& text) { log.push_back("edit " + text); };
+    form.big.OnSetEditText = [this](int, int, const std::string& text) {
+      log.push_back("edit " + text);
+    };
     form.big.OnClick = [this] { log.push_back("click"); };
   }
   std::pair<int, int> Current() const { return {form.big.Col(), form.big.Row()}; }
@@ -123,20 +125,65 @@ TEST_F(GridBindingTest, EditorCoversTheCurrentCellAfterEveryMoveScrollAndResize)
   };
   const int paged = 7 + form.big.VisibleRowCount();
   const std::vector<Step> steps = {
-      {"typing opens it", [&] { ClickCell(form.big, 1, 2); Type("a"); }, {1, 2}},
-      {"Tab", [&] { Key(Qt::Key_Tab); Type("b"); }, {3, 2}},
-      {"Tab onto the next row", [&] { Key(Qt::Key_Tab); Type("c"); }, {0, 3}},
-      {"arrow key", [&] { Key(Qt::Key_Down); Type("d"); }, {0, 4}},
-      {"click on another cell", [&] { ClickCell(form.big, 3, 6); Type("e"); }, {3, 6}},
-      {"F2", [&] { Key(Qt::Key_Escape); ClickCell(form.big, 1, 7); Key(Qt::Key_F2); }, {1, 7}},
-      {"click on the current cell", [&] { Key(Qt::Key_Return); ClickCell(form.big, 1, 7); }, {1, 7}},
+      {"typing opens it",
+       [&] {
+         ClickCell(form.big, 1, 2);
+         Type("a");
+       },
+       {1, 2}},
+      {"Tab",
+       [&] {
+         Key(Qt::Key_Tab);
+         Type("b");
+       },
+       {3, 2}},
+      {"Tab onto the next row",
+       [&] {
+         Key(Qt::Key_Tab);
+         Type("c");
+       },
+       {0, 3}},
+      {"arrow key",
+       [&] {
+         Key(Qt::Key_Down);
+         Type("d");
+       },
+       {0, 4}},
+      {"click on another cell",
+       [&] {
+         ClickCell(form.big, 3, 6);
+         Type("e");
+       },
+       {3, 6}},
+      {"F2",
+       [&] {
+         Key(Qt::Key_Escape);
+         ClickCell(form.big, 1, 7);
+         Key(Qt::Key_F2);
+       },
+       {1, 7}},
+      {"click on the current cell",
+       [&] {
+         Key(Qt::Key_Return);
+         ClickCell(form.big, 1, 7);
+       },
+       {1, 7}},
       {"top row set from code", [&] { form.big.SetTopRow(5); }, {1, 7}},
       {"scroll bar",
-       [&] { view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, {1, 7}},
-      {"page down", [&] { Key(Qt::Key_PageDown); Type("f"); }, {1, paged}},
-      {"column resized by the mouse", [&] { view->horizontalHeader()->resizeSection(0, 150); }, {1, paged}},
+       [&] { view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
+       {1, 7}},
+      {"page down",
+       [&] {
+         Key(Qt::Key_PageDown);
+         Type("f");
+       },
+       {1, paged}},
+      {"column resized by the mouse",
+       [&] { view->horizontalHeader()->resizeSection(0, 150); },
+       {1, paged}},
       {"column width set from code", [&] { form.big.SetColWidth(1, 120); }, {1, paged}},
-      {"window resized", [&] {
+      {"window resized",
+       [&] {
          window->resize(window->width() - 120, window->height());
          QTest::qWait(50);
        },
@@ -218,7 +265,9 @@ TEST_F(GridBindingTest, FortyThousandRowsScrollAndMapMouseToTheSameCell) {
 
   int col = -1;
   int row = -1;
-  form.big.OnMouseDown = [&](plat::MouseButton, int x, int y) { form.big.MouseToCell(x, y, col, row); };
+  form.big.OnMouseDown = [&](plat::MouseButton, int x, int y) {
+    form.big.MouseToCell(x, y, col, row);
+  };
   const int shown = form.big.TopRow() + 2;
   ClickCell(form.big, 3, shown);
   EXPECT_EQ(std::make_pair(col, row), std::make_pair(3, shown));

@@ -124,7 +124,8 @@ class MainWindowGridTest : public testing::Test {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->parentWidget(), view->viewport());
-    EXPECT_EQ(editor->geometry(), view->visualRect(view->model()->index(grid.Row() - grid.FixedRows(), grid.Col())));
+    EXPECT_EQ(editor->geometry(),
+              view->visualRect(view->model()->index(grid.Row() - grid.FixedRows(), grid.Col())));
   }
 
   std::vector<std::string> Row(const plat::StringGrid& grid, int row) const {

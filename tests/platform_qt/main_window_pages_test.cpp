@@ -82,7 +82,8 @@ TEST(MainWindowPages, EveryPageIsTidyAtTheDesignSize) {
     form.PageControl1.SetActivePageIndex(i);
     QTest::qWait(20);
     ExpectTidy(plat::qt::WidgetOf(*pages[static_cast<size_t>(i)]));
-    if (shots) plat::qt::GrabFormToPng(form, std::string(shots) + "/page" + std::to_string(i + 1) + ".png");
+    if (shots)
+      plat::qt::GrabFormToPng(form, std::string(shots) + "/page" + std::to_string(i + 1) + ".png");
   }
   form.PageControl1.SetActivePageIndex(0);
   ExpectTidy(plat::qt::WidgetOf(form.Panel1));

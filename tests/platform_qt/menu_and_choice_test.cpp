@@ -17,7 +17,9 @@ class MenuAndChoiceTest : public QtFormTest {
  protected:
   QMenuBar* Bar() const { return plat::qt::WidgetOf(form)->findChild<QMenuBar*>(); }
   QList<QAction*> FileActions() const { return Bar()->actions().first()->menu()->actions(); }
-  QList<QRadioButton*> Radios() const { return Widget<QGroupBox>(form.method)->findChildren<QRadioButton*>(); }
+  QList<QRadioButton*> Radios() const {
+    return Widget<QGroupBox>(form.method)->findChildren<QRadioButton*>();
+  }
 };
 
 TEST_F(MenuAndChoiceTest, MenusShowTheModelsItemsWithMnemonicsAndSeparators) {

@@ -65,7 +65,8 @@ void QtFormTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-void WithModalSteps(const std::vector<std::function<void(QWidget*)>>& steps, const std::function<void()>& run) {
+void WithModalSteps(const std::vector<std::function<void(QWidget*)>>& steps,
+                    const std::function<void()>& run) {
   size_t next = 0;
   QWidget* last = nullptr;
   QTimer timer;

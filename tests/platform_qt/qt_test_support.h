@@ -59,7 +59,8 @@ class TestForm : public plat::Form {
   plat::StringGrid target{&listPage, "Target", 3, 6, 1};
   plat::TabSheet otherPage{&pages, "OtherPage", "Övrigt"};
   plat::SpinEdit amount{&otherPage, "Amount"};
-  plat::RadioGroup method{&otherPage, "Method", "Infiltration", {"&Ingen", "&Luftomsättning", "&Fogar"}};
+  plat::RadioGroup method{
+      &otherPage, "Method", "Infiltration", {"&Ingen", "&Luftomsättning", "&Fogar"}};
   plat::Memo notes{&otherPage, "Notes"};
   plat::Panel buttons{this, "Buttons"};
   plat::Image logo{&buttons, "Logo", "icon"};
@@ -99,4 +100,5 @@ W* QtFormTest::Widget(const plat::Control& control) const {
 
 // Plays the user in the modal windows that open while `run` runs: each step gets the
 // active modal widget, in order.
-void WithModalSteps(const std::vector<std::function<void(QWidget*)>>& steps, const std::function<void()>& run);
+void WithModalSteps(const std::vector<std::function<void(QWidget*)>>& steps,
+                    const std::function<void()>& run);

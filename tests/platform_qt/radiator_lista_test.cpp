@@ -29,9 +29,10 @@
 namespace {
 
 void SkrivKatalog(const TempDir& dir) {
-  radiator_katalog::Skriv(dir.File("Exempel.krm"), {{"PK 11 300x800", "300", "800", "530", "1,6", "1,3"},
-                                                     {"PK 22 600x1000", "600", "1000", "1720", "5,4", "1,32"},
-                                                     {"PK 33 900x1400", "900", "1400", "4460", "11", "1,35"}});
+  radiator_katalog::Skriv(dir.File("Exempel.krm"),
+                          {{"PK 11 300x800", "300", "800", "530", "1,6", "1,3"},
+                           {"PK 22 600x1000", "600", "1000", "1720", "5,4", "1,32"},
+                           {"PK 33 900x1400", "900", "1400", "4460", "11", "1,35"}});
 }
 
 class RadiatorListaWindowTest : public testing::Test {
@@ -109,7 +110,8 @@ TEST_F(RadiatorListaWindowTest, ARadiatorIsDraggedFromTheListOntoTheRoomWithTheM
     QTest::qWait(50);
     const QImage left = plat::qt::GrabForm(f);
     const QImage right = plat::qt::GrabForm(lista);
-    QImage both(left.width() + right.width() + 10, std::max(left.height(), right.height()), QImage::Format_RGB32);
+    QImage both(left.width() + right.width() + 10, std::max(left.height(), right.height()),
+                QImage::Format_RGB32);
     both.fill(Qt::darkGray);
     QPainter painter(&both);
     painter.drawImage(0, 0, left);
@@ -125,7 +127,8 @@ TEST_F(RadiatorListaWindowTest, ARadiatorIsDraggedFromTheListOntoTheRoomWithTheM
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   ClickOn(f.Uteluftdon);
   ASSERT_TRUE(f.Uteluftdon.Checked());
-  QTest::mouseClick(View(f.StringGrid5)->viewport(), Qt::LeftButton, {}, CellCentre(f.StringGrid5, 3, 1));
+  QTest::mouseClick(View(f.StringGrid5)->viewport(), Qt::LeftButton, {},
+                    CellCentre(f.StringGrid5, 3, 1));
   for (char c : std::string("1234567")) QTest::keyClick(QApplication::focusWidget(), c);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(f.StringGrid5.Cell(3, 1), "12345");

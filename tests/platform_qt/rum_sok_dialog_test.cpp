@@ -46,14 +46,17 @@ class ShowingCount : public QObject {
 };
 
 // Runs `run` and plays one step at each showing of a modal window.
-void EachShowing(const std::vector<std::function<void(QWidget*)>>& steps, const std::function<void()>& run) {
+void EachShowing(const std::vector<std::function<void(QWidget*)>>& steps,
+                 const std::function<void()>& run) {
   std::size_t next = 0;
   ShowingCount showings;
   QTimer timer;
   timer.setInterval(10);
   QObject::connect(&timer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || next >= steps.size() || static_cast<int>(next) >= showings.count) return;
+    if (!modal || !modal->isVisible() || next >= steps.size() ||
+        static_cast<int>(next) >= showings.count)
+      return;
     EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
     steps[next++](modal);
   });
@@ -72,7 +75,10 @@ TEST(RumSokDialog, APartOfANameTypedTickedAndPickedFromTheRoomsFound) {
   TempDir dir;
   std::vector<projekt_fil::Bytes> poster{rums_fil::Allmant()};
   projekt_fil::Put(poster[0], projekt_fil::kInfiltrationTyp, "0");
-  for (const char* namn : {"Kontor", "LAB 1", "Kemilab", "F\xF6rr\xE5" "d"}) poster.push_back(rums_fil::EnkeltRum(namn));
+  for (const char* namn : {"Kontor", "LAB 1", "Kemilab",
+                           "F\xF6rr\xE5"
+                           "d"})
+    poster.push_back(rums_fil::EnkeltRum(namn));
   projekt_fil::Write(dir.File("Labb.kdi"), poster);
 
   MessageWatch messages;
@@ -89,54 +95,57 @@ TEST(RumSokDialog, APartOfANameTypedTickedAndPickedFromTheRoomsFound) {
 
   // The dialog's widgets exist once it has been shown.
   TStrakDlg& d = *program.Windows().StrakDlg;
-  const auto combo = [](const plat::ComboBox& c) { return dynamic_cast<QComboBox*>(plat::qt::WidgetOf(c)); };
-  EachShowing(
-      {[&](QWidget*) {
-         QComboBox* namn = combo(d.RumsNamn);
-         auto* strangar = dynamic_cast<QCheckBox*>(plat::qt::WidgetOf(d.SoekStrangarCheckBox));
-         QWidget* ok = plat::qt::WidgetOf(d.OKBtn);
-         ASSERT_TRUE(namn && strangar && ok);
-         // Emptying the text unticks the box, so the user ticks it again.
-         QTest::mouseClick(namn->lineEdit(), Qt::LeftButton);
-         QTest::keyClicks(namn->lineEdit(), "x");
-         QTest::keyClick(namn->lineEdit(), Qt::Key_Backspace);
-         EXPECT_FALSE(strangar->isChecked());
-         QTest::keyClicks(namn->lineEdit(), "lab");
-         EXPECT_TRUE(strangar->isEnabled());
-         QTest::mouseClick(strangar, Qt::LeftButton, {}, QPoint(8, strangar->height() / 2));
-         EXPECT_TRUE(d.SoekStrangarCheckBox.Checked());
-         // At the first showing every box is a plain edit line.
-         for (const plat::ComboBox* c : {&d.StrackNr, &d.RumsNamn, &d.RumsNamnFunnet}) {
-           EXPECT_TRUE(TextFillsTheFrame(*combo(*c))) << c->Name();
-           EXPECT_EQ(DarkPixelsAtTheRightEnd(*combo(*c)), 0) << c->Name();
-         }
-         Shot(d, "strakdlg1.png");
-         QTest::mouseClick(ok, Qt::LeftButton);
-       },
-       [&](QWidget*) {
-         QComboBox* funna = combo(d.RumsNamnFunnet);
-         QWidget* ok = plat::qt::WidgetOf(d.OKBtn);
-         ASSERT_TRUE(funna && ok);
-         EXPECT_EQ(funna->count(), 2);
-         // The numbers and the rooms found drop down from boxes with their arrow; the name
-         // searched stays a line.
-         for (const plat::ComboBox* c : {&d.StrackNr, &d.RumsNamnFunnet})
-           EXPECT_GT(DarkPixelsAtTheRightEnd(*combo(*c)), 0) << c->Name();
-         EXPECT_TRUE(TextFillsTheFrame(*combo(d.RumsNamn)));
-         Shot(d, "strakdlg2.png");
-         // The list dropped down with its button, the second name clicked.
-         QTest::mouseClick(funna, Qt::LeftButton, {}, QPoint(funna->width() - 6, funna->height() / 2));
-         QAbstractItemView* lista = funna->view();
-         EXPECT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
-         // A list just dropped takes no click at once, so the opening click cannot pick.
-         QTest::qWait(QApplication::doubleClickInterval() + 50);
-         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                           lista->visualRect(lista->model()->index(1, 0)).center());
-         EXPECT_FALSE(lista->window()->isVisible());
-         EXPECT_EQ(d.StrackNr.Text(), "3");
-         QTest::mouseClick(ok, Qt::LeftButton);
-       }},
-      [&] { QTest::mouseClick(plat::qt::WidgetOf(f.SoekSpeedButton), Qt::LeftButton); });
+  const auto combo = [](const plat::ComboBox& c) {
+    return dynamic_cast<QComboBox*>(plat::qt::WidgetOf(c));
+  };
+  EachShowing({[&](QWidget*) {
+                 QComboBox* namn = combo(d.RumsNamn);
+                 auto* strangar =
+                     dynamic_cast<QCheckBox*>(plat::qt::WidgetOf(d.SoekStrangarCheckBox));
+                 QWidget* ok = plat::qt::WidgetOf(d.OKBtn);
+                 ASSERT_TRUE(namn && strangar && ok);
+                 // Emptying the text unticks the box, so the user ticks it again.
+                 QTest::mouseClick(namn->lineEdit(), Qt::LeftButton);
+                 QTest::keyClicks(namn->lineEdit(), "x");
+                 QTest::keyClick(namn->lineEdit(), Qt::Key_Backspace);
+                 EXPECT_FALSE(strangar->isChecked());
+                 QTest::keyClicks(namn->lineEdit(), "lab");
+                 EXPECT_TRUE(strangar->isEnabled());
+                 QTest::mouseClick(strangar, Qt::LeftButton, {}, QPoint(8, strangar->height() / 2));
+                 EXPECT_TRUE(d.SoekStrangarCheckBox.Checked());
+                 // At the first showing every box is a plain edit line.
+                 for (const plat::ComboBox* c : {&d.StrackNr, &d.RumsNamn, &d.RumsNamnFunnet}) {
+                   EXPECT_TRUE(TextFillsTheFrame(*combo(*c))) << c->Name();
+                   EXPECT_EQ(DarkPixelsAtTheRightEnd(*combo(*c)), 0) << c->Name();
+                 }
+                 Shot(d, "strakdlg1.png");
+                 QTest::mouseClick(ok, Qt::LeftButton);
+               },
+               [&](QWidget*) {
+                 QComboBox* funna = combo(d.RumsNamnFunnet);
+                 QWidget* ok = plat::qt::WidgetOf(d.OKBtn);
+                 ASSERT_TRUE(funna && ok);
+                 EXPECT_EQ(funna->count(), 2);
+                 // The numbers and the rooms found drop down from boxes with their arrow; the name
+                 // searched stays a line.
+                 for (const plat::ComboBox* c : {&d.StrackNr, &d.RumsNamnFunnet})
+                   EXPECT_GT(DarkPixelsAtTheRightEnd(*combo(*c)), 0) << c->Name();
+                 EXPECT_TRUE(TextFillsTheFrame(*combo(d.RumsNamn)));
+                 Shot(d, "strakdlg2.png");
+                 // The list dropped down with its button, the second name clicked.
+                 QTest::mouseClick(funna, Qt::LeftButton, {},
+                                   QPoint(funna->width() - 6, funna->height() / 2));
+                 QAbstractItemView* lista = funna->view();
+                 EXPECT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+                 // A list just dropped takes no click at once, so the opening click cannot pick.
+                 QTest::qWait(QApplication::doubleClickInterval() + 50);
+                 QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                                   lista->visualRect(lista->model()->index(1, 0)).center());
+                 EXPECT_FALSE(lista->window()->isVisible());
+                 EXPECT_EQ(d.StrackNr.Text(), "3");
+                 QTest::mouseClick(ok, Qt::LeftButton);
+               }},
+              [&] { QTest::mouseClick(plat::qt::WidgetOf(f.SoekSpeedButton), Qt::LeftButton); });
 
   EXPECT_EQ(f.Nummer.Text(), "3");
   EXPECT_EQ(f.Rumsnamn.Text(), "Kemilab");

@@ -67,20 +67,27 @@ void Binding::Refresh() {
 
 void Binding::ApplyCommon(Change what) {
   switch (what) {
-    case Change::Enabled: widget_->setEnabled(control_->Enabled()); break;
-    case Change::Visible: widget_->setVisible(control_->Visible()); break;
+    case Change::Enabled:
+      widget_->setEnabled(control_->Enabled());
+      break;
+    case Change::Visible:
+      widget_->setVisible(control_->Visible());
+      break;
     case Change::Hint:
       widget_->setToolTip(control_->ShowHint() ? LineBreaks(control_->Hint()) : QString());
       break;
     case Change::Color:
-    case Change::FontColor: ApplyColors(); break;
+    case Change::FontColor:
+      ApplyColors();
+      break;
     case Change::Font: {
       QFont f = widget_->font();
       f.setBold(control_->FontBold());
       widget_->setFont(f);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -102,7 +109,8 @@ void Binding::ApplyPlainColors(QWidget* w) {
   pal.setColor(QPalette::Window, own ? ToQColor(back, base) : base.color(QPalette::Window));
   w->setAutoFillBackground(own);
   const Color fore = control_->FontColor();
-  const QColor text = fore == colors::kWindowText ? base.color(QPalette::WindowText) : ToQColor(fore, base);
+  const QColor text =
+      fore == colors::kWindowText ? base.color(QPalette::WindowText) : ToQColor(fore, base);
   pal.setColor(QPalette::WindowText, text);
   pal.setColor(QPalette::ButtonText, text);
   w->setPalette(pal);
@@ -120,7 +128,8 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       // The press gave the focus first; when the model refused it, the click is lost.
       if (control_->CanFocus())
-        if (Form* form = control_->OwnerForm(); form && form->FocusedControl() != control_) return true;
+        if (Form* form = control_->OwnerForm(); form && form->FocusedControl() != control_)
+          return true;
       auto* me = static_cast<QMouseEvent*>(event);
       const QPoint p = ToClient(w, me->position().toPoint());
       control_->UserMouseDown(ToButton(me->button()), p.x(), p.y());
@@ -136,7 +145,8 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
       drag_.Released();
       auto* me = static_cast<QMouseEvent*>(event);
       // The release that ends a double click is no click of its own.
-      const bool clicks = !afterDouble_ && clickWidgets_.contains(w) && me->button() == Qt::LeftButton &&
+      const bool clicks = !afterDouble_ && clickWidgets_.contains(w) &&
+                          me->button() == Qt::LeftButton &&
                           w->rect().contains(me->position().toPoint());
       afterDouble_ = false;
       if (clicks) control_->UserClick();
@@ -146,7 +156,8 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
       afterDouble_ = true;
       control_->UserDblClick();
       break;
-    default: break;
+    default:
+      break;
   }
   return false;
 }

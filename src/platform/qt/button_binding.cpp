@@ -34,7 +34,8 @@ QIcon GlyphIcon(const std::string& glyph) {
 
 class ButtonBinding : public Binding {
  public:
-  ButtonBinding(SpeedButton& button, QAbstractButton* widget) : Binding(button, widget), button_(widget) {
+  ButtonBinding(SpeedButton& button, QAbstractButton* widget)
+      : Binding(button, widget), button_(widget) {
     connect(button_, &QAbstractButton::clicked, this, [this] {
       if (control_ && !IsWriting()) control_->UserClick();
     });

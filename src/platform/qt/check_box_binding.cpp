@@ -27,9 +27,14 @@ class CheckBoxBinding : public Binding {
 
   bool Apply(const ChangeInfo& change) override {
     switch (change.what) {
-      case Change::Checked: check_->setChecked(Model().Checked()); return true;
-      case Change::Caption: check_->setText(ToQ(Model().Caption())); return true;
-      default: return false;
+      case Change::Checked:
+        check_->setChecked(Model().Checked());
+        return true;
+      case Change::Caption:
+        check_->setText(ToQ(Model().Caption()));
+        return true;
+      default:
+        return false;
     }
   }
 

@@ -33,7 +33,8 @@ class ComboBoxBinding : public Binding {
     });
     connect(line, &QLineEdit::editingFinished, this, [this] {
       // An inline completion changes the text without an edit signal.
-      if (control_ && !IsWriting() && box_->currentText() != ToQ(Model().Text())) TakeText(box_->currentText());
+      if (control_ && !IsWriting() && box_->currentText() != ToQ(Model().Text()))
+        TakeText(box_->currentText());
     });
     connect(box_, &QComboBox::activated, this, [this](int index) {
       if (!control_ || IsWriting() || enterPressed_) return;
@@ -71,16 +72,27 @@ class ComboBoxBinding : public Binding {
 
   bool Apply(const ChangeInfo& change) override {
     switch (change.what) {
-      case Change::Text: ShowText(); return true;
-      case Change::Items: ShowItems(); return true;
+      case Change::Text:
+        ShowText();
+        return true;
+      case Change::Items:
+        ShowItems();
+        return true;
       case Change::ItemIndex:
         box_->setCurrentIndex(Model().ItemIndex());
         ShowText();
         return true;
-      case Change::Style: ShowStyle(); return true;
-      case Change::DropDown: box_->showPopup(); return true;
-      case Change::MaxLength: BindLength(*box_->lineEdit(), Model().MaxLength()); return true;
-      default: return false;
+      case Change::Style:
+        ShowStyle();
+        return true;
+      case Change::DropDown:
+        box_->showPopup();
+        return true;
+      case Change::MaxLength:
+        BindLength(*box_->lineEdit(), Model().MaxLength());
+        return true;
+      default:
+        return false;
     }
   }
 

@@ -27,21 +27,23 @@ bool ComboBoxStyle::SimpleBox(ComplexControl control, const QWidget* widget) con
   return simple_ && control == CC_ComboBox && widget == &box_;
 }
 
-QRect ComboBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                                 const QWidget* widget) const {
+QRect ComboBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                    SubControl sub, const QWidget* widget) const {
   if (!SimpleBox(control, widget)) return QProxyStyle::subControlRect(control, option, sub, widget);
   switch (sub) {
-    case SC_ComboBoxFrame: return option->rect;
+    case SC_ComboBoxFrame:
+      return option->rect;
     case SC_ComboBoxEditField: {
       const int frame = pixelMetric(PM_DefaultFrameWidth, option, widget);
       return option->rect.adjusted(frame, frame, -frame, -frame);
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
-void ComboBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                    const QWidget* widget) const {
+void ComboBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                       QPainter* painter, const QWidget* widget) const {
   if (!SimpleBox(control, widget)) {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     return;

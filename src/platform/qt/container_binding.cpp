@@ -107,8 +107,11 @@ class TabSheetBinding : public ContainerBinding {
   bool Apply(const ChangeInfo& change) override {
     switch (change.what) {
       case Change::Caption:
-      case Change::Visible: Sync(); return true;
-      default: return false;
+      case Change::Visible:
+        Sync();
+        return true;
+      default:
+        return false;
     }
   }
   void Sync() override {

@@ -63,7 +63,8 @@ bool HandleDragEvent(QWidget* receiver, QEvent* event) {
       Control* source = DragSource(e->mimeData());
       const Target t = TargetAt(receiver, e->position().toPoint());
       Control* target = t.binding ? t.binding->GetControl() : nullptr;
-      const bool accept = source && target && target->UserDragOver(*source, t.client.x(), t.client.y());
+      const bool accept =
+          source && target && target->UserDragOver(*source, t.client.x(), t.client.y());
       lastAccepted = accept ? t.binding->Token() : 0;
       e->setDropAction(Qt::MoveAction);
       // An empty answer rectangle keeps every move coming, accepted or not.
@@ -88,8 +89,11 @@ bool HandleDragEvent(QWidget* receiver, QEvent* event) {
       }
       return true;
     }
-    case QEvent::DragLeave: lastAccepted = 0; return false;
-    default: return false;
+    case QEvent::DragLeave:
+      lastAccepted = 0;
+      return false;
+    default:
+      return false;
   }
 }
 
@@ -105,14 +109,16 @@ void DragStarter::Pressed(const Control& control, QWidget* from, QPoint pos) {
 }
 
 void DragStarter::Moved(QPoint pos, Qt::MouseButtons buttons) {
-  if (token_ && (buttons & Qt::LeftButton) && (pos - pos_).manhattanLength() >= kDragDistance) Start();
+  if (token_ && (buttons & Qt::LeftButton) && (pos - pos_).manhattanLength() >= kDragDistance)
+    Start();
 }
 
 void DragStarter::Released() {
   Binding* binding = token_ ? Binding::ByToken(token_) : nullptr;
   token_ = 0;
   Control* source = binding ? binding->GetControl() : nullptr;
-  if (Application* app = source ? source->App() : nullptr; app && app->PendingDrag() == source) app->ClearPendingDrag();
+  if (Application* app = source ? source->App() : nullptr; app && app->PendingDrag() == source)
+    app->ClearPendingDrag();
 }
 
 void DragStarter::Start() {

@@ -29,10 +29,17 @@ class EditBinding : public Binding {
 
   bool Apply(const ChangeInfo& change) override {
     switch (change.what) {
-      case Change::Text: ShowText(); return true;
-      case Change::ReadOnly: line_->setReadOnly(Model().ReadOnly()); return true;
-      case Change::MaxLength: BindLength(*line_, Model().MaxLength()); return true;
-      default: return false;
+      case Change::Text:
+        ShowText();
+        return true;
+      case Change::ReadOnly:
+        line_->setReadOnly(Model().ReadOnly());
+        return true;
+      case Change::MaxLength:
+        BindLength(*line_, Model().MaxLength());
+        return true;
+      default:
+        return false;
     }
   }
 

@@ -19,13 +19,18 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   switch (event->type()) {
-    case QEvent::FocusIn: FocusIn(widget, static_cast<QFocusEvent*>(event)->reason()); return false;
-    case QEvent::KeyPress: return KeyPress(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      FocusIn(widget, static_cast<QFocusEvent*>(event)->reason());
+      return false;
+    case QEvent::KeyPress:
+      return KeyPress(widget, static_cast<QKeyEvent*>(event));
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::DragLeave: return HandleDragEvent(widget, event);
-    default: return false;
+    case QEvent::DragLeave:
+      return HandleDragEvent(widget, event);
+    default:
+      return false;
   }
 }
 

@@ -50,7 +50,8 @@ bool RunFileDialog(FileDialog& settings, QWidget* parent, const AskUser& ask) {
       continue;
     // As with the system dialogs, only saving asks before an existing file: opening one is the
     // open dialog's purpose even when the overwrite option is set.
-    if (info.exists() && save && settings.overwritePrompt && ask(name + " finns redan.\rVill du ersätta den?") != Answer::Yes)
+    if (info.exists() && save && settings.overwritePrompt &&
+        ask(name + " finns redan.\rVill du ersätta den?") != Answer::Yes)
       continue;
     settings.fileName = name;
     return true;

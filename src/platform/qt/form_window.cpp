@@ -40,13 +40,23 @@ class FormBinding : public Binding {
 
   bool Apply(const ChangeInfo& change) override {
     switch (change.what) {
-      case Change::Caption: window_->setWindowTitle(ToQ(Model().Caption())); return true;
-      case Change::Focus: ShowFocus(); return true;
-      case Change::Hide: window_->EndModal(); return true;
-      case Change::Repaint: window_->PaintNow(); return true;
+      case Change::Caption:
+        window_->setWindowTitle(ToQ(Model().Caption()));
+        return true;
+      case Change::Focus:
+        ShowFocus();
+        return true;
+      case Change::Hide:
+        window_->EndModal();
+        return true;
+      case Change::Repaint:
+        window_->PaintNow();
+        return true;
       case Change::Visible:
-      case Change::Hint: return true;  // the backend shows and hides windows
-      default: return false;
+      case Change::Hint:
+        return true;  // the backend shows and hides windows
+      default:
+        return false;
     }
   }
 
@@ -69,12 +79,21 @@ bool Sizeable(const Form& form) {
 }
 
 Qt::WindowFlags FlagsFor(const Form& form) {
-  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags =
+      Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   switch (form.borderStyle) {
-    case BorderStyle::Sizeable: flags |= Qt::WindowMinMaxButtonsHint; break;
-    case BorderStyle::Dialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
-    case BorderStyle::None: flags = Qt::Window | Qt::FramelessWindowHint; break;
-    case BorderStyle::SizeToolWin: flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case BorderStyle::Sizeable:
+      flags |= Qt::WindowMinMaxButtonsHint;
+      break;
+    case BorderStyle::Dialog:
+      flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
+    case BorderStyle::None:
+      flags = Qt::Window | Qt::FramelessWindowHint;
+      break;
+    case BorderStyle::SizeToolWin:
+      flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
   }
   if (form.stayOnTop) flags |= Qt::WindowStaysOnTopHint;
   return flags;

@@ -24,8 +24,11 @@ class GridBinding : public Binding {
     switch (change.what) {
       case Change::Enabled:
       case Change::Visible:
-      case Change::Hint: return false;
-      default: view_->Show(change); return true;
+      case Change::Hint:
+        return false;
+      default:
+        view_->Show(change);
+        return true;
     }
   }
   void Sync() override { view_->ShowAll(); }

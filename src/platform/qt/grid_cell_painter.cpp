@@ -11,7 +11,8 @@ void PaintGridCell(QPainter& painter, const QRect& rect, const StringGrid& grid,
                    bool focused, const QFont& font, const QPalette& palette) {
   const bool fixed = row < grid.FixedRows();
   const GridRect sel = grid.Selection();
-  const bool selected = !fixed && col >= sel.left && col <= sel.right && row >= sel.top && row <= sel.bottom;
+  const bool selected =
+      !fixed && col >= sel.left && col <= sel.right && row >= sel.top && row <= sel.bottom;
   const bool current = !fixed && col == grid.Col() && row == grid.Row();
   const bool highlight = selected && !(current && focused);
 
@@ -38,7 +39,8 @@ void PaintGridCell(QPainter& painter, const QRect& rect, const StringGrid& grid,
     f.setBold(grid.FontBold() || paint.bold);
     painter.setFont(f);
     painter.setPen(text);
-    painter.drawText(rect.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(rect.adjusted(2, 0, -1, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      ToQ(grid.Cell(col, row)));
   }
   if (current && focused && !grid.EditorMode()) {

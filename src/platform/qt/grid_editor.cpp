@@ -30,19 +30,25 @@ void GridEditor::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter: view_.UserCloseEditor(); return;
+    case Qt::Key_Enter:
+      view_.UserCloseEditor();
+      return;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown: view_.UserNavigate(event); return;
-    default: QLineEdit::keyPressEvent(event);
+    case Qt::Key_PageDown:
+      view_.UserNavigate(event);
+      return;
+    default:
+      QLineEdit::keyPressEvent(event);
   }
 }
 
 void GridEditor::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   const Qt::FocusReason reason = event->reason();
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+      reason == Qt::MenuBarFocusReason)
     return;
   // The focus left the grid for another control: the editor closes with its text.
   QWidget* now = QApplication::focusWidget();

@@ -29,7 +29,8 @@ void GridHeading::paintSection(QPainter* painter, const QRect& rect, int logical
   const QColor lineColor = palette().color(QPalette::Dark);
   for (int row = 0; row < grid->FixedRows(); ++row) {
     const QRect cell(rect.x(), row * (rowHeight + line), rect.width() - line, rowHeight);
-    PaintGridCell(*painter, cell, *grid, logicalIndex, row, view_.HasFocus(), view_.font(), palette());
+    PaintGridCell(*painter, cell, *grid, logicalIndex, row, view_.HasFocus(), view_.font(),
+                  palette());
     if (line > 0) {
       painter->fillRect(QRect(cell.right() + 1, cell.top(), line, rowHeight + line), lineColor);
       painter->fillRect(QRect(cell.left(), cell.bottom() + 1, cell.width(), line), lineColor);

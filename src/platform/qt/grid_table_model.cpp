@@ -22,9 +22,13 @@ void GridTableModel::Forget() {
   endResetModel();
 }
 
-int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
 
-int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+int GridTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : cols_;
+}
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   if (!grid_ || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
@@ -70,8 +74,12 @@ void GridTableModel::CellChanged(int col, int gridRow) {
   emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
-int GridTableModel::GridRow(int tableRow) const { return grid_ ? tableRow + grid_->FixedRows() : tableRow; }
+int GridTableModel::GridRow(int tableRow) const {
+  return grid_ ? tableRow + grid_->FixedRows() : tableRow;
+}
 
-int GridTableModel::TableRow(int gridRow) const { return grid_ ? gridRow - grid_->FixedRows() : gridRow; }
+int GridTableModel::TableRow(int gridRow) const {
+  return grid_ ? gridRow - grid_->FixedRows() : gridRow;
+}
 
 }  // namespace plat::qt

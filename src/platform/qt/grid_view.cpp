@@ -24,11 +24,13 @@ namespace {
 // Draws every movable cell through the grid model's own drawing and draw handler.
 class GridDelegate : public QStyledItemDelegate {
  public:
-  GridDelegate(GridView& view, GridTableModel& model) : QStyledItemDelegate(&view), view_(view), model_(model) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  GridDelegate(GridView& view, GridTableModel& model)
+      : QStyledItemDelegate(&view), view_(view), model_(model) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     if (const StringGrid* grid = view_.Grid())
-      PaintGridCell(*painter, option.rect, *grid, index.column(), model_.GridRow(index.row()), view_.HasFocus(),
-                    view_.font(), view_.palette());
+      PaintGridCell(*painter, option.rect, *grid, index.column(), model_.GridRow(index.row()),
+                    view_.HasFocus(), view_.font(), view_.palette());
   }
 
  private:
@@ -101,7 +103,8 @@ int GridView::HeadingHeight() const {
 QPoint GridView::ToClient(const QWidget* from, QPoint p) const {
   // The heading ends where the viewport starts, so one mapping serves both.
   const QPoint inView = from == this ? p : from->mapTo(this, p);
-  return {inView.x() - viewport()->x() + horizontalOffset(), inView.y() - viewport()->y() + HeadingHeight()};
+  return {inView.x() - viewport()->x() + horizontalOffset(),
+          inView.y() - viewport()->y() + HeadingHeight()};
 }
 
 bool GridView::HasFocus() const { return hasFocus() || editor_->hasFocus(); }
@@ -122,19 +125,30 @@ void GridView::Show(const ChangeInfo& change) {
       ShowColumns();
       ShowCurrent();
       break;
-    case Change::ColWidth: ShowColWidth(change.col); break;
+    case Change::ColWidth:
+      ShowColWidth(change.col);
+      break;
     case Change::CurrentCell:
-    case Change::Selection: ShowCurrent(); break;
-    case Change::TopRow: ShowTopRow(); break;
-    case Change::EditorText: ShowEditor(); break;
+    case Change::Selection:
+      ShowCurrent();
+      break;
+    case Change::TopRow:
+      ShowTopRow();
+      break;
+    case Change::EditorText:
+      ShowEditor();
+      break;
     case Change::Color:
     case Change::FontColor:
-    case Change::Font: ShowLook(); break;
+    case Change::Font:
+      ShowLook();
+      break;
     case Change::Repaint:
       heading_->viewport()->update();
       viewport()->update();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -155,7 +169,8 @@ void GridView::ShowLook() {
   verticalHeader()->setDefaultSectionSize(grid_->defaultRowHeight + line);
   heading_->setVisible(grid_->FixedRows() > 0);
   heading_->setFixedHeight(HeadingHeight());
-  setHorizontalScrollBarPolicy(grid_->verticalScrollBarOnly ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(grid_->verticalScrollBarOnly ? Qt::ScrollBarAlwaysOff
+                                                            : Qt::ScrollBarAsNeeded);
   QPalette pal = palette();
   const QPalette base = QApplication::palette(this);
   pal.setColor(QPalette::Base, ToQColor(grid_->BackColor(), base));
@@ -179,8 +194,8 @@ void GridView::ShowColWidth(int col) {
   if (col < 0 || col >= model_->columnCount()) return;
   const int width = grid_->ColWidth(col);
   // A hidden column keeps its grid line, as the model's mouse-to-cell counts it.
-  heading_->setSectionResizeMode(col, width > 0 && grid_->options.colSizing ? QHeaderView::Interactive
-                                                                            : QHeaderView::Fixed);
+  heading_->setSectionResizeMode(
+      col, width > 0 && grid_->options.colSizing ? QHeaderView::Interactive : QHeaderView::Fixed);
   heading_->resizeSection(col, width + LineWidth());
   // The view would update its scroll range only from the event loop; a move that follows at
   // once must already scroll over the new widths.
@@ -198,7 +213,8 @@ void GridView::ShowCurrent() {
     const int right = left + heading_->sectionSize(current.column());
     int offset = horizontalScrollBar()->value();
     if (left < offset) offset = left;
-    else if (right > offset + viewport()->width()) offset = std::min(left, right - viewport()->width());
+    else if (right > offset + viewport()->width())
+      offset = std::min(left, right - viewport()->width());
     horizontalScrollBar()->setValue(offset);
   }
   ShowTopRow();
@@ -292,12 +308,24 @@ void GridView::UserNavigate(QKeyEvent* event) {
   int col = grid_->Col();
   int row = grid_->Row();
   switch (event->key()) {
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    case Qt::Key_PageUp: row -= page; break;
-    case Qt::Key_PageDown: row += page; break;
-    case Qt::Key_Left: col = VisibleColumn(col - 1, -1); break;
-    case Qt::Key_Right: col = VisibleColumn(col + 1, 1); break;
+    case Qt::Key_Up:
+      --row;
+      break;
+    case Qt::Key_Down:
+      ++row;
+      break;
+    case Qt::Key_PageUp:
+      row -= page;
+      break;
+    case Qt::Key_PageDown:
+      row += page;
+      break;
+    case Qt::Key_Left:
+      col = VisibleColumn(col - 1, -1);
+      break;
+    case Qt::Key_Right:
+      col = VisibleColumn(col + 1, 1);
+      break;
     case Qt::Key_Home:
       if (ctrl) row = first;
       col = VisibleColumn(0, 1);
@@ -306,7 +334,8 @@ void GridView::UserNavigate(QKeyEvent* event) {
       if (ctrl) row = last;
       col = VisibleColumn(grid_->ColCount() - 1, -1);
       break;
-    default: return;
+    default:
+      return;
   }
   row = std::clamp(row, first, std::max(last, first));
   if (col < 0) col = grid_->Col();
@@ -355,7 +384,9 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   UserMouseDown(event->button(), viewport(), pos);
 }
 
-void GridView::UserMouseMoved(QMouseEvent* event) { drag_.Moved(event->position().toPoint(), event->buttons()); }
+void GridView::UserMouseMoved(QMouseEvent* event) {
+  drag_.Moved(event->position().toPoint(), event->buttons());
+}
 
 void GridView::UserMouseReleased() { drag_.Released(); }
 
@@ -370,7 +401,8 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
   if (!grid_) return;
-  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool plain =
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -379,14 +411,19 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Home:
-    case Qt::Key_End: UserNavigate(event); return;
+    case Qt::Key_End:
+      UserNavigate(event);
+      return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       if (!grid_->options.tabs) break;
       UserTab(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
       return;
-    case Qt::Key_F2: OpenEditorByUser(true); return;
-    default: break;
+    case Qt::Key_F2:
+      OpenEditorByUser(true);
+      return;
+    default:
+      break;
   }
   const QString text = event->text();
   if (plain && grid_->options.editing && !text.isEmpty() && text.at(0).isPrint()) {

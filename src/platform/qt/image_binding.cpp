@@ -28,7 +28,8 @@ class PictureWidget : public QWidget {
       p.drawPixmap(0, 0, Picture(image_->picture, size()));
     } else {
       const QSize s = PictureSize(image_->picture);
-      p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, Picture(image_->picture, s));
+      p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2,
+                   Picture(image_->picture, s));
     }
   }
 

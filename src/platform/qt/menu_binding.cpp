@@ -14,7 +14,8 @@ namespace {
 // Follows one item's caption, enabled and visible state; a trigger is the item's click.
 class MenuItemBinding : public QObject, public ControlObserver {
  public:
-  MenuItemBinding(MenuItem& item, QAction* action) : QObject(action), item_(&item), action_(action) {
+  MenuItemBinding(MenuItem& item, QAction* action)
+      : QObject(action), item_(&item), action_(action) {
     item.SetObserver(this);
     connect(action_, &QAction::triggered, this, [this] {
       if (item_) item_->UserClick();

@@ -10,31 +10,44 @@ namespace {
 
 QMessageBox::Icon ToIcon(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Warning: return QMessageBox::Warning;
-    case MsgIcon::Error: return QMessageBox::Critical;
-    case MsgIcon::None: break;
+    case MsgIcon::Information:
+      return QMessageBox::Information;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
+    case MsgIcon::Warning:
+      return QMessageBox::Warning;
+    case MsgIcon::Error:
+      return QMessageBox::Critical;
+    case MsgIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButton ToButton(Answer answer) {
   switch (answer) {
-    case Answer::Yes: return QMessageBox::Yes;
-    case Answer::No: return QMessageBox::No;
-    case Answer::Cancel: return QMessageBox::Cancel;
-    case Answer::Ok: break;
+    case Answer::Yes:
+      return QMessageBox::Yes;
+    case Answer::No:
+      return QMessageBox::No;
+    case Answer::Cancel:
+      return QMessageBox::Cancel;
+    case Answer::Ok:
+      break;
   }
   return QMessageBox::Ok;
 }
 
 QMessageBox::StandardButtons ToButtons(MsgButtons buttons) {
   switch (buttons) {
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MsgButtons::Ok: break;
+    case MsgButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesCancel:
+      return QMessageBox::Yes | QMessageBox::Cancel;
+    case MsgButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::Ok:
+      break;
   }
   return QMessageBox::Ok;
 }
@@ -42,17 +55,23 @@ QMessageBox::StandardButtons ToButtons(MsgButtons buttons) {
 }  // namespace
 
 Answer RunMessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons, QWidget* parent) {
-  QMessageBox box(ToIcon(icon), QStringLiteral("Kalorvik"), LineBreaks(text), ToButtons(buttons), parent);
+  QMessageBox box(ToIcon(icon), QStringLiteral("Kalorvik"), LineBreaks(text), ToButtons(buttons),
+                  parent);
   const Answer escape = EscapeAnswer(buttons);
   box.setEscapeButton(ToButton(escape));
   box.setDefaultButton(buttons == MsgButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return escape;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    default:
+      return escape;
   }
 }
 

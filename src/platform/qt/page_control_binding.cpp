@@ -31,7 +31,8 @@ int NextTab(const QTabBar& bar, int from, int step) {
 
 class PageTabBar : public QTabBar {
  public:
-  PageTabBar(PageRequest request, QWidget* parent) : QTabBar(parent), request_(std::move(request)) {}
+  PageTabBar(PageRequest request, QWidget* parent)
+      : QTabBar(parent), request_(std::move(request)) {}
   int fixedWidth = 0;
 
  protected:
@@ -141,7 +142,8 @@ class PageControlBinding : public Binding {
 
   // Watches the pages only: the shown one's new size goes to the others.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize && watched == tabs_->currentWidget()) LayOutHiddenPages(*tabs_);
+    if (event->type() == QEvent::Resize && watched == tabs_->currentWidget())
+      LayOutHiddenPages(*tabs_);
     return false;
   }
 
@@ -171,7 +173,8 @@ class PageControlBinding : public Binding {
     tabs_->setCurrentIndex(index);
     // The model may have given the focus to a control of the page now shown.
     if (Form* form = control_->OwnerForm())
-      if (Binding* window = Binding::Of(form)) window->ModelChanged(*form, ChangeInfo{Change::Focus});
+      if (Binding* window = Binding::Of(form))
+        window->ModelChanged(*form, ChangeInfo{Change::Focus});
   }
 
   PageTabWidget* tabs_;

@@ -35,13 +35,15 @@ QPixmap Picture(const std::string& name, QSize size) {
     font.setPixelSize(std::max(12, static_cast<int>(r.height() / 5)));
     font.setLetterSpacing(QFont::PercentageSpacing, 115);
     p.setFont(font);
-    p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.12), Qt::AlignCenter, QStringLiteral("KALORVIK"));
+    p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.12), Qt::AlignCenter,
+               QStringLiteral("KALORVIK"));
     QFont small = font;
     small.setBold(false);
     small.setLetterSpacing(QFont::PercentageSpacing, 100);
     small.setPixelSize(std::max(9, static_cast<int>(r.height() / 16)));
     p.setFont(small);
-    p.drawText(r.adjusted(0, r.height() * 0.35, 0, 0), Qt::AlignCenter, QStringLiteral("Värmeberäkning"));
+    p.drawText(r.adjusted(0, r.height() * 0.35, 0, 0), Qt::AlignCenter,
+               QStringLiteral("Värmeberäkning"));
   } else {
     font.setPixelSize(std::max(8, static_cast<int>(r.height() * 0.6)));
     p.setFont(font);

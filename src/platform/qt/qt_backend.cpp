@@ -85,7 +85,9 @@ int QtBackend::ScrollBarWidth() const {
   return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-std::string QtBackend::ExecutablePath() const { return FromQ(QCoreApplication::applicationFilePath()); }
+std::string QtBackend::ExecutablePath() const {
+  return FromQ(QCoreApplication::applicationFilePath());
+}
 
 void QtBackend::ShowForm(Form& form) { FormWindow::Of(form)->ShowModeless(); }
 

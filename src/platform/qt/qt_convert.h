@@ -14,7 +14,9 @@ class QKeyEvent;
 
 namespace plat::qt {
 
-inline QString ToQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString ToQ(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 inline std::string FromQ(const QString& text) { return text.toStdString(); }
 
 // A system colour comes from `palette`; a plain one is 0xRRGGBB.

@@ -40,8 +40,12 @@ int QtLocale::CompareText(const std::string& a, const std::string& b) const {
   return collator_.compare(ToQ(a), ToQ(b));
 }
 
-std::string QtLocale::FormatShortDate(const Date& date) const { return FormatDatePattern(date, pattern_); }
+std::string QtLocale::FormatShortDate(const Date& date) const {
+  return FormatDatePattern(date, pattern_);
+}
 
-std::string QtLocale::ToLower(const std::string& text) const { return FromQ(locale_.toLower(ToQ(text))); }
+std::string QtLocale::ToLower(const std::string& text) const {
+  return FromQ(locale_.toLower(ToQ(text)));
+}
 
 }  // namespace plat::qt

@@ -53,10 +53,13 @@ int QtPrinter::TextWidth(const std::string& text) const {
   return QFontMetrics(font_, &printer_).horizontalAdvance(ToQ(text));
 }
 
-int QtPrinter::TextHeight(const std::string&) const { return QFontMetrics(font_, &printer_).height(); }
+int QtPrinter::TextHeight(const std::string&) const {
+  return QFontMetrics(font_, &printer_).height();
+}
 
 int QtPrinter::PageWidthMm() const {
-  return static_cast<int>(std::lround(printer_.pageLayout().paintRect(QPageLayout::Millimeter).width()));
+  return static_cast<int>(
+      std::lround(printer_.pageLayout().paintRect(QPageLayout::Millimeter).width()));
 }
 
 int QtPrinter::PageWidthPx() const { return printer_.width(); }

@@ -17,7 +17,8 @@ namespace {
 
 class RadioGroupBinding : public Binding {
  public:
-  RadioGroupBinding(RadioGroup& group, QGroupBox* box) : Binding(group, box), box_(box), buttons_(new QButtonGroup(box)) {
+  RadioGroupBinding(RadioGroup& group, QGroupBox* box)
+      : Binding(group, box), box_(box), buttons_(new QButtonGroup(box)) {
     box_->setTitle(ToQ(group.Caption()));
     auto* grid = new QGridLayout(box_);
     const int n = static_cast<int>(group.Items().size());

@@ -29,9 +29,14 @@ class SpinEditBinding : public Binding {
 
   bool Apply(const ChangeInfo& change) override {
     switch (change.what) {
-      case Change::Value: box_->setValue(Model().Value()); return true;
-      case Change::Limits: ShowLimits(); return true;
-      default: return false;
+      case Change::Value:
+        box_->setValue(Model().Value());
+        return true;
+      case Change::Limits:
+        ShowLimits();
+        return true;
+      default:
+        return false;
     }
   }
 

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
-#include <QLayout>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "platform/application.h"
 #include "platform/form.h"
@@ -33,8 +33,7 @@ void TranslateToolkit(QApplication& app) {
   if (translator->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(translator);
-  else
-    delete translator;
+  else delete translator;
 }
 }  // namespace
 
@@ -79,6 +78,8 @@ QImage GrabForm(Form& form) {
   return window->grab().toImage();
 }
 
-bool GrabFormToPng(Form& form, const std::string& path) { return GrabForm(form).save(ToQ(path), "PNG"); }
+bool GrabFormToPng(Form& form, const std::string& path) {
+  return GrabForm(form).save(ToQ(path), "PNG");
+}
 
 }  // namespace plat::qt

@@ -114,10 +114,16 @@ QLayout* GridLayout(Container& container, QWidget* host) {
 QLayout* LayOutChildren(Container& container, QWidget* host, int margin) {
   QLayout* layout = nullptr;
   switch (container.layout) {
-    case LayoutKind::Horizontal: layout = BoxLayout(container, host, QBoxLayout::LeftToRight); break;
-    case LayoutKind::Grid: layout = GridLayout(container, host); break;
+    case LayoutKind::Horizontal:
+      layout = BoxLayout(container, host, QBoxLayout::LeftToRight);
+      break;
+    case LayoutKind::Grid:
+      layout = GridLayout(container, host);
+      break;
     case LayoutKind::Vertical:
-    case LayoutKind::None: layout = BoxLayout(container, host, QBoxLayout::TopToBottom); break;
+    case LayoutKind::None:
+      layout = BoxLayout(container, host, QBoxLayout::TopToBottom);
+      break;
   }
   layout->setContentsMargins(margin, margin, margin, margin);
   if (container.spacing >= 0) layout->setSpacing(container.spacing);
