@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "pass_matt.h"
 #include "platform/application.h"
 #include "platform/record_file.h"
 #include "platform/scripted_backend.h"
@@ -32,8 +33,7 @@ void LasaHelaFilen(benchmark::State& state) {
       benchmark::DoNotOptimize(block.data());
     }
   }
-  state.SetBytesProcessed(state.iterations() * (bench::kAntalRum + 1) *
-                          static_cast<std::int64_t>(project::IndataPost::kSize));
+  bench::HelaFilen(state);
 }
 
 // The window's pass, as the answer Yes to the method question runs it.
@@ -48,9 +48,7 @@ void InfiltrationTypChange(benchmark::State& state) {
   for (auto _ : state) {
     form.InfiltrationTypChange();
   }
-  if (!backend.messages.empty()) state.SkipWithError(backend.messages.front().text.c_str());
-  state.SetBytesProcessed(state.iterations() * (bench::kAntalRum + 1) *
-                          static_cast<std::int64_t>(project::IndataPost::kSize));
+  bench::PassUtanMeddelande(state, backend);
 }
 
 }  // namespace

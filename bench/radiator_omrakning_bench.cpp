@@ -2,6 +2,7 @@
 // the largest size; beside the floor of reading the whole file once (infiltration_bench.cpp).
 #include <benchmark/benchmark.h>
 
+#include "pass_matt.h"
 #include "platform/application.h"
 #include "platform/scripted_backend.h"
 #include "project/indata_post.h"
@@ -34,9 +35,7 @@ void SystemTempOmrakning(benchmark::State& state) {
     form.ReturTempSpinEdit.SetValue(45);
     form.EffektKorrigering();
   }
-  if (!backend.messages.empty()) state.SkipWithError(backend.messages.front().text.c_str());
-  state.SetBytesProcessed(state.iterations() * (bench::kAntalRum + 1) *
-                          static_cast<std::int64_t>(project::IndataPost::kSize));
+  bench::PassUtanMeddelande(state, backend);
 }
 
 }  // namespace

@@ -4,16 +4,12 @@
 // outside the timing, so the project stays as it was built.
 #include <benchmark/benchmark.h>
 
+#include "pass_matt.h"
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "stort_projekt.h"
 
 namespace {
-
-void Bytes(benchmark::State& state) {
-  state.SetBytesProcessed(state.iterations() * (bench::kAntalRum + 1) *
-                          static_cast<std::int64_t>(project::IndataPost::kSize));
-}
 
 void NyttRumEfterRum1(benchmark::State& state) {
   const project::ProjektFil fil(bench::StortProjekt());
@@ -23,7 +19,7 @@ void NyttRumEfterRum1(benchmark::State& state) {
     fil.TaBortRum(2);
     state.ResumeTiming();
   }
-  Bytes(state);
+  bench::HelaFilen(state);
 }
 
 void RaderaRum1(benchmark::State& state) {
@@ -36,7 +32,7 @@ void RaderaRum1(benchmark::State& state) {
     fil.SkrivRum(1, rum1);
     state.ResumeTiming();
   }
-  Bytes(state);
+  bench::HelaFilen(state);
 }
 
 }  // namespace

@@ -28,27 +28,9 @@
 
 namespace {
 
-class MainWindowGridTest : public testing::Test {
+class MainWindowGridTest : public testing::Test, protected WidgetClicks {
  protected:
-  QTableView* View(const plat::StringGrid& grid) const {
-    return dynamic_cast<QTableView*>(plat::qt::WidgetOf(grid));
-  }
-  QPoint CellCentre(const plat::StringGrid& grid, int col, int row) const {
-    QTableView* view = View(grid);
-    return view->visualRect(view->model()->index(row - grid.FixedRows(), col)).center();
-  }
-  void ClickCell(const plat::StringGrid& grid, int col, int row) {
-    QTest::mouseClick(View(grid)->viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
-  }
-  void ClickOn(const plat::Control& control) {
-    QWidget* w = plat::qt::WidgetOf(control);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-  }
-  void ClickTab(int index) {
-    auto* bar = plat::qt::WidgetOf(f.PageControl1)->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  }
+  void ClickTab(int index) { WidgetClicks::ClickTab(f.PageControl1, index); }
   // Letters beyond ASCII carry the key code of their capital, as a keyboard sends them.
   void Type(const QString& text) {
     for (QChar c : text)

@@ -1,6 +1,7 @@
 #include "platform_qt/qt_test_support.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -43,18 +44,24 @@ QtFormTest::QtFormTest() {
 
 QtFormTest::~QtFormTest() = default;
 
-QPoint QtFormTest::CellCentre(const plat::StringGrid& grid, int col, int row) const {
+QPoint WidgetClicks::CellCentre(const plat::StringGrid& grid, int col, int row) const {
   QTableView* view = View(grid);
   return view->visualRect(view->model()->index(row - grid.FixedRows(), col)).center();
 }
 
-void QtFormTest::ClickCell(const plat::StringGrid& grid, int col, int row) {
+void WidgetClicks::ClickCell(const plat::StringGrid& grid, int col, int row) {
   QTest::mouseClick(View(grid)->viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
 }
 
-void QtFormTest::ClickOn(const plat::Control& control) {
+void WidgetClicks::ClickOn(const plat::Control& control) {
   QWidget* w = plat::qt::WidgetOf(control);
   QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void WidgetClicks::ClickTab(const plat::PageControl& pages, int index) {
+  auto* bar = plat::qt::WidgetOf(pages)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
 void QtFormTest::Type(const QString& text) {

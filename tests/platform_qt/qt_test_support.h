@@ -70,20 +70,28 @@ class TestForm : public plat::Form {
   plat::Button cancel{&buttons, "Cancel", "Avbryt"};
 };
 
-// One test's world: the application over the real backend and the shown test form.
-class QtFormTest : public testing::Test {
+// The bound widgets of controls, reached as a user's mouse reaches them.
+class WidgetClicks {
  protected:
-  QtFormTest();
-  ~QtFormTest() override;
-
   // The widget bound to a control, as type W.
   template <class W>
-  W* Widget(const plat::Control& control) const;
+  W* Widget(const plat::Control& control) const {
+    return dynamic_cast<W*>(plat::qt::WidgetOf(control));
+  }
   QTableView* View(const plat::StringGrid& grid) const { return Widget<QTableView>(grid); }
   // The centre of a movable cell of `grid`, in its view's viewport.
   QPoint CellCentre(const plat::StringGrid& grid, int col, int row) const;
   void ClickCell(const plat::StringGrid& grid, int col, int row);
   void ClickOn(const plat::Control& control);
+  void ClickTab(const plat::PageControl& pages, int index);
+};
+
+// One test's world: the application over the real backend and the shown test form.
+class QtFormTest : public testing::Test, protected WidgetClicks {
+ protected:
+  QtFormTest();
+  ~QtFormTest() override;
+
   // Keys go where the keyboard focus is, as a user's would.
   void Type(const QString& text);
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -92,11 +100,6 @@ class QtFormTest : public testing::Test {
   TestForm form{app};
   std::vector<std::string> log;
 };
-
-template <class W>
-W* QtFormTest::Widget(const plat::Control& control) const {
-  return dynamic_cast<W*>(plat::qt::WidgetOf(control));
-}
 
 // Plays the user in the modal windows that open while `run` runs: each step gets the
 // active modal widget, in order.

@@ -21,6 +21,7 @@
 #include "platform/qt/ui.h"
 #include "platform/record_file.h"
 #include "platform_qt/main_window_program.h"
+#include "platform_qt/qt_test_support.h"
 #include "project/indata_post.h"
 #include "project/record_io.h"
 #include "radiator_katalog.h"
@@ -35,24 +36,9 @@ void SkrivKatalog(const TempDir& dir) {
                            {"PK 33 900x1400", "900", "1400", "4460", "11", "1,35"}});
 }
 
-class RadiatorListaWindowTest : public testing::Test {
+class RadiatorListaWindowTest : public testing::Test, protected WidgetClicks {
  protected:
-  QTableView* View(const plat::StringGrid& grid) const {
-    return dynamic_cast<QTableView*>(plat::qt::WidgetOf(grid));
-  }
-  QPoint CellCentre(const plat::StringGrid& grid, int col, int row) const {
-    QTableView* view = View(grid);
-    return view->visualRect(view->model()->index(row - grid.FixedRows(), col)).center();
-  }
-  void ClickOn(const plat::Control& control) {
-    QWidget* w = plat::qt::WidgetOf(control);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-  }
-  void ClickTab(int index) {
-    auto* bar = plat::qt::WidgetOf(f.PageControl1)->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  }
+  void ClickTab(int index) { WidgetClicks::ClickTab(f.PageControl1, index); }
 
   MessageWatch messages;
   QtProgram p{SkrivKatalog};
