@@ -278,6 +278,24 @@ TEST(Flikar, ARoomThatCannotBeComputedIsSavedAsTypedAndLeft) {
   EXPECT_FALSE(f.Projekt.DataChanges);
 }
 
+// Only looking at a room whose results a foreign file's general data make uncomputable writes
+// nothing: neither the room nor a revision date, and its error is not shown again on leaving.
+TEST(Flikar, ViewingARoomThatCannotBeComputedWritesNothing) {
+  std::vector<Bytes> poster = TreRum();
+  Put(poster[0], projekt_fil::kInfiltration, "abc");
+  OppetProjekt o(poster);
+  TForm1& f = o.f();
+  const Bytes fore = o.Fil();
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(o.backend().LastMessage(), "'abc' är inte ett giltigt decimaltal");
+  EXPECT_FALSE(f.Projekt.DataChanges);
+
+  const std::size_t visade = o.backend().messages.size();
+  EXPECT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  EXPECT_EQ(o.backend().messages.size(), visade);
+  EXPECT_EQ(o.Fil(), fore);
+}
+
 TEST(Flikar, PrintSettingsChangedOnFilhanteringAreSavedWhenThePageIsLeft) {
   OppetProjekt o(TreRum());
   TForm1& f = o.f();
