@@ -35,17 +35,10 @@ void TForm1::PageControl1Changing(bool& AllowChange) {
                        "angiven utetemperatur finns inte någonstans i byggdelars data");
       }
     }
-    if (Projekt.DataChanges && Projekt.FilOppen) {
-      EffektKorrigering();
-      SparaAllmIndata();
-    }
-    KontrollGrid3();
-  } else if (sida == &TabSheet3) {
-    if (Projekt.DataChanges && Projekt.FilOppen) SparaRumVidLamna();
-  } else if (sida == &TabSheet1) {
-    // The print text size and line spacing belong to the project's record 0.
-    if (Projekt.DataChanges && Projekt.FilOppen) SparaAllmIndata();
   }
+  // Saved even when the outdoor temperature keeps the user on the page.
+  SparaVidAvslut();
+  if (sida == &TabSheet2) KontrollGrid3();
   if (Projekt.DataSparad && Projekt.FilOppen && !Projekt.NyFil) {
     RevDatum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
     Update();

@@ -52,8 +52,8 @@ class TForm1 : public plat::Form,
   // The major version that a project file must carry: "1" of "1,20".
   int ProgramVersion() const;
   project::ProjektFil ProjektFilen() const { return project::ProjektFil(Projekt.ProjektFilNamn); }
-  // Saves the page shown when its input changed, as leaving it does but without the
-  // outdoor-temperature check: on closing and before another project is opened.
+  // Saves the page shown when its input changed: on leaving it, on closing and before another
+  // project is opened.
   void SparaVidAvslut();
   // Recomputes the room shown before the user leaves it and saves it when it changed; a
   // recompute that fails is shown and does not stop the save.

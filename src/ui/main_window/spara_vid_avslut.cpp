@@ -1,5 +1,5 @@
-// Saving the page shown, on closing and before another project is opened, as leaving it does but
-// for the outdoor-temperature check.
+// Saving the page shown when its input changed: on leaving it, on closing and before another
+// project is opened.
 #include "ui/main_window/main_window.h"
 
 void TForm1::SparaVidAvslut() {
@@ -11,6 +11,7 @@ void TForm1::SparaVidAvslut() {
   } else if (sida == &TabSheet3) {
     SparaRumVidLamna();
   } else if (sida == &TabSheet1) {
+    // The print text size and line spacing belong to the project's record 0.
     SparaAllmIndata();
   }
 }
