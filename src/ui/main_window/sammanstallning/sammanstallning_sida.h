@@ -2,6 +2,8 @@
 // and the printing of reports.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/buttons.h"
 #include "platform/control.h"
 #include "platform/page_control.h"
@@ -30,6 +32,11 @@ struct SammanstallningSida {
                                summa_grid::kForstaRad};
   plat::StringGrid StringGrid7{&TabSheet4, "StringGrid7", 3, 2, 0};
   plat::StringGrid StringGrid8{&TabSheet4, "StringGrid8", 2, 2, 1};
+
+  // Floor area of the dimensioned rooms (m², whole) and whether some room lacks its size, as
+  // the last result view left them; the annual energy divides by them.
+  std::int64_t SummaYtor = 0;
+  bool SaknasYtor = false;
 
  protected:
   void SetUpSammanstallning();
