@@ -17,4 +17,5 @@ void TForm1::ConnectHandlers() {
   ConnectAllmannaIndata();
   ConnectIndata();
   ConnectGenerellaAndringar();
+  ConnectFelmeddelande();
 }

@@ -243,6 +243,14 @@ class TForm1 : public plat::Form,
   bool ErrorCellsGrid1[31][32] = {};
   bool ErrorCell = false;
 
+  // ---- Felmeddelande: felmeddelande/ ----
+  void ConnectFelmeddelande();
+  void SoekFelSpeedButtonClick();
+  // Appends every room without transmission data to the error file and the error list; true
+  // when there is none.
+  bool FelKontroll();
+  void StringGrid6DblClick();
+
   // ---- Generella ändringar: generella_andringar/ ----
   void ConnectGenerellaAndringar();
   // Field checks (gen_falt_kontroll.cpp).
