@@ -115,6 +115,8 @@ class TForm1 : public plat::Form,
   int Grid9Rad = 0;
   // A system temperature changed since the stored radiator outputs were last re-rated.
   bool SystemTempAndrad = false;
+  // The annual mean outdoor temperature the annual energy is being worked out for.
+  int Tm = 0;
   // The room number sought last, put into the search dialog at each search.
   std::string SoktRumNr;
 
@@ -180,6 +182,8 @@ class TForm1 : public plat::Form,
   // The system temperatures and the re-rating of every room (system_temp.cpp).
   void TilloppTempSpinEditChange();
   void SystemEffektChangeKontroll();
+  // The annual mean temperature and the heating limit: the change handler of both.
+  void e();
 
   // ---- Indata: indata/ ----
   void ConnectIndata();
@@ -242,6 +246,14 @@ class TForm1 : public plat::Form,
   // The surface grid's missing required values, by column and row, from the last KontrollGrid1.
   bool ErrorCellsGrid1[31][32] = {};
   bool ErrorCell = false;
+
+  // ---- Sammanställning: sammanstallning/ ----
+  void ConnectSammanstallning();
+  void EnergiSpeedButtonClick();
+  // The stored rooms' design powers summed per room temperature, into StringGrid7.
+  void SummeraTotalEffekt();
+  // The degree hours of each room temperature in StringGrid7.
+  void SummaGradTimmar();
 
   // ---- Felmeddelande: felmeddelande/ ----
   void ConnectFelmeddelande();

@@ -23,6 +23,7 @@ void TForm1::ConnectAllmannaIndata() {
 
   for (plat::SpinEdit* s : {&TilloppTempSpinEdit, &ReturTempSpinEdit, &RumsTempSpinEdit})
     Connect(s->OnChange, &TForm1::TilloppTempSpinEditChange);
+  for (plat::SpinEdit* s : {&YearMedelTemp, &HeatTo}) Connect(s->OnChange, &TForm1::e);
 
   Connect(InfiltrationRadioGroup.OnClick, &TForm1::InfiltrationRadioGroupClick);
   Connect(InfiltrationRadioGroup.OnEnter, &TForm1::InfiltrationRadioGroupEnter);

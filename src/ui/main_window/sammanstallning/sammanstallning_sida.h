@@ -10,6 +10,7 @@
 #include "platform/simple_controls.h"
 #include "platform/string_grid.h"
 #include "ui/main_window/grids/summa_grid.h"
+#include "ui/main_window/grids/temp_grid.h"
 
 struct SammanstallningSida {
   explicit SammanstallningSida(plat::PageControl& pages)
@@ -30,7 +31,8 @@ struct SammanstallningSida {
   plat::Edit Edit1{&TabSheet4, "Edit1"};
   plat::StringGrid StringGrid2{&TabSheet4, "StringGrid2", 16, summa_grid::kRaderVidStart,
                                summa_grid::kForstaRad};
-  plat::StringGrid StringGrid7{&TabSheet4, "StringGrid7", 3, 2, 0};
+  plat::StringGrid StringGrid7{&TabSheet4, "StringGrid7", temp_grid::kKolumner,
+                               temp_grid::kRaderVidStart, temp_grid::kForstaRad};
   plat::StringGrid StringGrid8{&TabSheet4, "StringGrid8", 2, 2, 1};
 
   // Floor area of the dimensioned rooms (m², whole) and whether some room lacks its size, as
