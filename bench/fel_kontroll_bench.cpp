@@ -1,0 +1,57 @@
+// The radiator check and the error search over a project of the largest size, beside the floor
+// of reading the whole file once (LasaHelaFilen). Every room of the project meets its need and
+// has transmission data, so each run rebuilds an empty error file.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "pass_matt.h"
+#include "platform/application.h"
+#include "platform/scripted_backend.h"
+#include "stort_projekt.h"
+#include "ui/main_window/main_window.h"
+#include "ui/program_windows.h"
+
+namespace {
+
+// The form as an open project leaves it, on the project of the largest size.
+struct OppetStortProjekt {
+  OppetStortProjekt() {
+    form.Projekt.ProjektFilNamn = bench::StortProjekt();
+    form.Projekt.FilOppen = true;
+    form.SoekFelSpeedButton.SetEnabled(true);
+  }
+  plat::ScriptedBackend backend;
+  plat::Application app{backend};
+  ProgramWindows windows;
+  TForm1 form{app, windows};
+};
+
+// One read of every room; the general changes run it after their pass.
+void RadiatorEffektKontroll(benchmark::State& state) {
+  OppetStortProjekt p;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(p.form.RadiatorEffektKontroll());
+  }
+  bench::PassUtanMeddelande(state, p.backend);
+}
+
+// "Sök &Fel": both checks, each reading every room once, and the notice that none failed.
+void SoekFel(benchmark::State& state) {
+  OppetStortProjekt p;
+  for (auto _ : state) {
+    p.form.SoekFelSpeedButton.UserClick();
+  }
+  for (const plat::ShownMessage& m : p.backend.messages) {
+    if (m.text != "Inga fel funna") {
+      state.SkipWithError(m.text.c_str());
+      break;
+    }
+  }
+  bench::HelaFilen(state);
+}
+
+}  // namespace
+
+BENCHMARK(RadiatorEffektKontroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoekFel)->Unit(benchmark::kMillisecond);
