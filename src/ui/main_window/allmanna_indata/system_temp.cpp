@@ -10,31 +10,23 @@
 #include "calc/radiator_omrakning.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "project/fel_post.h"
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
-#include "ui/main_window/falt_hjalp.h"
-#include "ui/main_window/grids/fel_grid.h"
+#include "ui/main_window/felmeddelande/fel_rader.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/radiator_varden.h"
 
-using project::FelPost;
 using project::IndataPost;
 
 namespace {
 
 constexpr const char* kValdOverMax = "Vald radiatoreffekt är större än max. effekt";
-constexpr const char* kSummaUnderBehov = "Summa radiatoreffekt är mindre än transmissionsbehovet";
 
 struct SystemSet {
   int tillopp, retur, rum;
 };
 
-struct Fel {
-  std::int64_t nr;
-  std::string rumsnamn;
-  const char* meddelande;
-};
+using fel_rader::Fel;
 
 // Raises the floating-point error when the set has no mean temperature difference.
 void KraverFaktor(const SystemSet& set) {
@@ -108,7 +100,7 @@ class RumsOmrakning {
                                  HeltalEllerNoll(rum.InfiltrationEffekt()) +
                                  HeltalEllerNoll(rum.Transmission());
       const plat::Extended grans = static_cast<plat::Extended>(behov * (100 - maxUnderDim_)) / 100;
-      if (summa < grans) rumsFel.push_back({nr, rum.Rumsnamn(), kSummaUnderBehov});
+      if (summa < grans) rumsFel.push_back({nr, rum.Rumsnamn(), fel_rader::kSummaUnderBehov});
     }
     fel.insert(fel.end(), rumsFel.begin(), rumsFel.end());
     bool andrad = false;
@@ -170,22 +162,9 @@ void TForm1::SystemEffektChangeKontroll() {
     Projekt.DataSparad = true;
   }
 
-  std::vector<FelPost> poster;
-  falt::TomFran(StringGrid6, fel_grid::kForstaRad);
-  StringGrid6.SetRowCount(fel_grid::kTomRader);
-  for (const Fel& f : fel) {
-    const int row = StringGrid6.RowCount() - 1;
-    StringGrid6.SetRowCount(row + 2);
-    StringGrid6.SetCell(fel_grid::kNr, row, plat::IntToStr(f.nr));
-    StringGrid6.SetCell(fel_grid::kRumsnamn, row, f.rumsnamn);
-    StringGrid6.SetCell(fel_grid::kFelmeddelande, row, f.meddelande);
-    FelPost post;
-    post.SetNr(static_cast<std::int16_t>(f.nr));
-    post.SetRumsnamn(f.rumsnamn);
-    post.SetFelmeddelande(f.meddelande);
-    poster.push_back(post);
-  }
-  fil.Skapa(poster);
+  fil.Skapa(fel_rader::Poster(fel));
+  fel_rader::Tom(StringGrid6);
+  fel_rader::LaggTill(StringGrid6, fel);
   if (!harRum) return;
   Projekt.FelFunna = !fel.empty();
   // Unchanged outputs need no reload, and a reload would throw away what the room page holds
