@@ -84,6 +84,13 @@ TEST_F(Arsenergi, OneKilowattAtTwentyDegreesNeedsAbout3381KilowattHours) {
   EXPECT_EQ(o->backend().cursors.back(), plat::CursorShape::Default);
 }
 
+TEST_F(Arsenergi, AProjectWithoutRoomsNeedsNothing) {
+  Oppna({Allmant()});
+  f().EnergiSpeedButton.UserClick();
+  EXPECT_TRUE(o->backend().messages.empty());
+  EXPECT_EQ(f().kWhYear.Line(0), "0 kWh");
+}
+
 TEST_F(Arsenergi, PowersAreSummedPerRoomTemperatureInTheOrderTheyOccur) {
   struct Fall {
     const char* metod;

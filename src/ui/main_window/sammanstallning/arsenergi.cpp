@@ -46,6 +46,12 @@ std::int64_t Heltal64(const std::string& text) {
   return value;
 }
 
+// Whether `row` holds a room temperature's group. Every group has its power, also one whose
+// room temperature is empty, which then fails to convert; a project without rooms has none.
+bool HarRumsTemp(const plat::StringGrid& grid, int row) {
+  return row < grid.RowCount() && !grid.Cell(kEffekt, row).empty();
+}
+
 }  // namespace
 
 void TForm1::EnergiSpeedButtonClick() {
@@ -59,7 +65,7 @@ void TForm1::EnergiSpeedButtonClick() {
 
   const int dut = plat::StrToInt(UteTempEdit.Text());
   std::int64_t energi = 0;
-  for (int row = kForstaRad; row < StringGrid7.RowCount(); ++row) {
+  for (int row = kForstaRad; HarRumsTemp(StringGrid7, row); ++row) {
     const int rumsTemp = plat::StrToInt(StringGrid7.Cell(kRumsTemp, row));
     energi = Plus(energi, calc::ArsEnergi(Heltal64(StringGrid7.Cell(kGradTimmar, row)),
                                           Heltal64(StringGrid7.Cell(kEffekt, row)), rumsTemp, dut));
@@ -110,7 +116,7 @@ void TForm1::SummeraTotalEffekt() {
 
 void TForm1::SummaGradTimmar() {
   const int heatTo = HeatTo.Value();
-  for (int row = kForstaRad; row < StringGrid7.RowCount(); ++row) {
+  for (int row = kForstaRad; HarRumsTemp(StringGrid7, row); ++row) {
     const int rumsTemp = plat::StrToInt(StringGrid7.Cell(kRumsTemp, row));
     StringGrid7.SetCell(kGradTimmar, row, plat::IntToStr(calc::GradTimmar(rumsTemp, Tm, heatTo)));
   }
