@@ -165,6 +165,9 @@ class TForm1 : public plat::Form,
   void StringGrid3Exit();
   void InfiltrationRadioGroupClick();
   void InfiltrationRadioGroupEnter();
+  // Fetching the building parts of another project file.
+  void HamtaByggDelarClick();
+  void HamtaByggdelarsData(const std::string& FilNamn);
   // Field checks (allm_falt_kontroll.cpp).
   void TilluftsTempAllmChange();
   void UteTempEditChange();
