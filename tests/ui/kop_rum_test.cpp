@@ -308,12 +308,26 @@ TEST(KopRumFonster, TheLastSourceBesideTheOpenProjectIsListedWhenTheDialogIsShow
   EXPECT_EQ(Get(senast, 0, {4, 255}), annan);
 }
 
-TEST(KopRumFonster, ADamagedLastSourceFileRemembersNothing) {
+TEST(KopRumFonster, ALastSourceThatCannotBeListedIsReportedOnceAndRemembersNothingDamaged) {
+  {
+    SCOPED_TRACE("skadad");
+    Kopiera o;
+    projekt_fil::WriteRaw(o.kxl, Bytes(10, 1));
+    o.Visa();
+    EXPECT_EQ(o.Lista(), std::vector<std::string>{""});
+    EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+  }
+  SCOPED_TRACE("borttagen");
   Kopiera o;
-  projekt_fil::WriteRaw(o.kxl, Bytes(10, 1));
-  o.Visa();
+  projekt_fil::WriteRaw(o.kxl, Senast(o.dir.File("borta.kdi"), 0));
+  EXPECT_FALSE(o.Kor([&] { o.k().Show(); }));
+  EXPECT_EQ(o.backend().LastMessage().substr(0, 9), "In/ut-fel");
   EXPECT_EQ(o.Lista(), std::vector<std::string>{""});
-  EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+  // Activated again, the dialog does not repeat the error.
+  const std::size_t visade = o.backend().messages.size();
+  EXPECT_TRUE(o.Kor([&] { o.f().Show(); }));
+  o.Visa();
+  EXPECT_EQ(o.backend().messages.size(), visade);
 }
 
 TEST(KopRumFonster, SearchDropsTheNamesFoundOrScrollsToTheOneFound) {

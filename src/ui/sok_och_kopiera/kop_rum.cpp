@@ -17,7 +17,6 @@ TKopRum::TKopRum(Application& app, ProgramWindows& windows)
   OnConstrainedResize = [this](int& minW, int& minH, int& maxW, int& maxH) {
     FormConstrainedResize(minW, minH, maxW, maxH);
   };
-  OnClose = [](CloseAction& action) { action = CloseAction::Hide; };
   OpenSpeedButton1.OnClick = [this] { OpenSpeedButton1Click(); };
   SoekRumSpeedButton2.OnClick = [this] { SoekRumSpeedButton2Click(); };
   ComboBox1.OnClick = [this] { ComboBox1Click(); };
