@@ -16,6 +16,7 @@ using projekt_namn::UtanFiltillagg;
 
 void TForm1::SaveAsButtonClick() {
   SaveDialog1.kind = plat::FileDialog::Kind::Save;
+  SaveDialog1.title = "Spara som";
   SaveDialog1.filter = "Indata filer(*.kdi)|*.kdi|Alla filer(*.*)|*.*";
   // The copy's name is the chosen one with ".kdi", so the question before replacing a file is
   // asked below about that file, not by the dialog about the name typed.
