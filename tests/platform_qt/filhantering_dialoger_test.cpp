@@ -68,8 +68,8 @@ class Answers {
   QTimer timer_;
 };
 
-// Runs `run`, and once `window` of the program is the active modal one, plays `step` in it.
-void InModal(QWidget* (*find)(), const std::function<void(QWidget*)>& step,
+// Runs `run`, and once `find` names a window shown, plays `step` in it.
+void InModal(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& step,
              const std::function<void()>& run) {
   bool played = false;
   QTimer timer;
@@ -120,10 +120,10 @@ TEST_F(FilhanteringDialoger, TheDirectoryChooserRemovesTheEmptyDirectoryClickedO
   TChooseDirForm& d = *qt.program.Windows().ChooseDirForm;
   d.DirectoryListBox1.SetDirectory((dir() / "projekt").string());
   Answers answers({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok});
-  static TChooseDirForm* chooser = &d;
   InModal(
-      [] {
-        return plat::qt::WidgetOf(*chooser)->isVisible() ? plat::qt::WidgetOf(*chooser) : nullptr;
+      [&]() -> QWidget* {
+        QWidget* window = plat::qt::WidgetOf(d);
+        return window && window->isVisible() ? window : nullptr;
       },
       [&](QWidget* window) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
