@@ -147,7 +147,15 @@ TEST_F(FilhanteringDialoger, TheDirectoryChooserRemovesTheEmptyDirectoryClickedO
         Shot(window, "katalogval.png");
         Click(d.RaderaButton);
         EXPECT_TRUE(tree->findItems("tom", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
-        clickOn("full");
+        // The arrow keys move to the one directory left inside, Enter chooses it.
+        if (!window->isActiveWindow()) window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Down);
+        EXPECT_EQ(d.DirectoryListBox1.Directory(), (dir() / "projekt").string());
+        QTest::keyClick(tree, Qt::Key_Return);
+        QTest::qWait(50);
+        EXPECT_EQ(d.DirectoryListBox1.Directory(), (dir() / "projekt/full").string());
         Click(d.RaderaButton);
         Click(d.BitBtn2);
       },
