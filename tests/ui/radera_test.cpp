@@ -143,4 +143,12 @@ TEST_F(Radera, TheOpenProjectDeletedThroughAnyOfItsFilesIsClosedFirst) {
   }
 }
 
+TEST(RaderaUtanProjekt, TheDialogStartsInTheProgramDirectory) {
+  StartedProgram p;
+  p.Form1().RaderaFilButton.UserClick();
+  ASSERT_EQ(p.backend.fileDialogsShown.size(), 1u);
+  EXPECT_EQ(p.backend.fileDialogsShown[0].initialDir, p.dir.Path().string());
+  EXPECT_TRUE(p.backend.messages.empty());
+}
+
 }  // namespace
