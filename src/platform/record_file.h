@@ -23,7 +23,7 @@ class RecordFile {
   void Open();          // an existing file, for reading and writing
   void OpenReadOnly();  // an existing file, for reading only
   void Create();        // a new empty file for reading and writing; an existing one is emptied
-  // A new empty file that no other file of that name stood for: an existing one fails.
+  // A new empty file; a file of that name that exists already fails and stays as it was.
   void CreateNew();
 
   void Close();
