@@ -154,6 +154,16 @@ class TForm1 : public plat::Form,
   void AktiveraProjektKontroller(bool on);
   void ResetDialog();
   void NollStaellAllmData();
+  // Save as and deleting projects and directories (spara_som.cpp, radera.cpp).
+  void SaveAsButtonClick();
+  void RaderaFilButtonClick();
+  void RaderaBiblButtonClick();
+  // The open project was deleted: nothing of it stays shown and nothing that needs it works.
+  void ProjektRaderat();
+  // The user list (anvandar_lista.cpp).
+  void NyAnvButtonClick();
+  void UserComboBoxClick();
+  void UserComboBoxDblClick();
   void UserInfoUpDate();
 
   // ---- Allmänna indata: allmanna_indata/ ----
