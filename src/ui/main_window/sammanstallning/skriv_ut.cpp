@@ -1,6 +1,7 @@
 // "&Print" on the "Sammanställning" page: the report the page's choice names, on the printer
 // chosen in the printer set-up dialog, under the hourglass.
 #include "platform/application.h"
+#include "reports/skriv_ut_indata.h"
 #include "reports/skriv_ut_resultat.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/timglas.h"
@@ -10,6 +11,14 @@ void TForm1::SkrivUtSpeedButtonClick() {
   plat::Application& app = Owner();
   if (!app.ExecutePrinterSetup()) return;
   if (CheckBox1.Checked()) return;
+  if (VisaResultatRadioGroup.ItemIndex() == 0) {
+    const Timglas timglas(app);
+    reports::SkrivUtIndata(
+        app.GetBackend().GetPrinter(), UtskriftsVal(),
+        {InfiltrationRadioGroup.ItemIndex(), TilloppTempSpinEdit.Text(), ReturTempSpinEdit.Text(),
+         RumsTempSpinEdit.Text(), YearMedelTemp.Text(), HeatTo.Text(),
+         [this](const std::string& text) { return DecimalFormat(text); }});
+  }
   if (VisaResultatRadioGroup.ItemIndex() == 1) {
     const Timglas timglas(app);
     reports::SkrivUtResultat(
