@@ -122,9 +122,13 @@ void RapportRam::ForstaSida(const std::string& titel, std::span<const float> kol
 }
 
 void RapportRam::SkrivSidhuvud() {
+  SkrivBaner();
+  Skriv(11, Rubrik[0] + plat::IntToStr(SidNr));
+}
+
+void RapportRam::SkrivBaner() {
   Skriv(0, kBaner);
   Skriv(4, Titel);
-  Skriv(11, Rubrik[0] + plat::IntToStr(SidNr));
 }
 
 void RapportRam::SkrivAllmannaData(const project::IndataPost& post0) {
