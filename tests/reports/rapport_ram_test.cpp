@@ -160,6 +160,29 @@ TEST(AnpassaTextStorlek, StepsDownTheLadderAndStopsAtSix) {
   }
 }
 
+// A canvas that has even sizes only and reports back the one it took.
+class JamnSkrivare : public plat::ScriptedPrinter {
+ public:
+  void SetFontSize(int points) override { ScriptedPrinter::SetFontSize(points - points % 2); }
+};
+
+TEST(RamMedAnnanStorlek, TheSizeTheCanvasReportsBackSetsTheLineAndMovesFittedTexts) {
+  Projekt projekt;
+  projekt.Skriv({Allmant()});
+  JamnSkrivare printer;
+  Matt(printer);
+  RapportRam ram(printer, projekt.Val(11, 10));
+  ram.Ramstart();
+  ram.OppnaProjektFil();
+  ram.ForstaSida("RESULTAT", kTabell);
+  ram.SlutaUtskrift();
+  EXPECT_EQ(ram.StartStorlek, 10);
+  EXPECT_EQ(ram.RadHojd, 95);
+  // The path stands lower by the points the canvas fell short of, counted as pixels.
+  EXPECT_EQ(Forsta(printer, ram.Sokvag)->y, 6 * 95 + 1);
+  EXPECT_EQ(Forsta(printer, "Sökväg: ")->y, 6 * 95);
+}
+
 TEST_F(Ram, ANewPageStartsAtTheReserveAndCarriesItsNumber) {
   projekt.Skriv({Allmant()});
   RapportRam ram(printer, projekt.Val());
@@ -170,16 +193,20 @@ TEST_F(Ram, ANewPageStartsAtTheReserveAndCarriesItsNumber) {
   EXPECT_TRUE(ram.SidanFull(4));
   ram.SidBrytning();
   ram.SidBrytning();
+  ram.SkrivBaner();
   ram.SlutaUtskrift();
   EXPECT_EQ(printer.page, 3);
   EXPECT_EQ(ram.Ypos, 95);
   EXPECT_EQ(ram.SidNr, 3);
-  for (int sida : {2, 3}) {
-    const auto rad = Rad(printer, sida, 95);
-    ASSERT_EQ(rad.size(), 1u);
-    EXPECT_EQ(rad[0].x, 4303);
-    EXPECT_EQ(rad[0].text, "sida " + std::to_string(sida));
-  }
+  const auto rad2 = Rad(printer, 2, 95);
+  ASSERT_EQ(rad2.size(), 1u);
+  EXPECT_EQ(rad2[0].x, 4303);
+  EXPECT_EQ(rad2[0].text, "sida 2");
+  // A report that repeats the banner puts it beside the number, which stands once.
+  std::vector<std::pair<int, std::string>> rad3;
+  for (const PrintedText& t : Rad(printer, 3, 95)) rad3.emplace_back(t.x, t.text);
+  EXPECT_EQ(rad3, (std::vector<std::pair<int, std::string>>{
+                      {331, "KALORVIK"}, {2104, "RESULTAT"}, {4303, "sida 3"}}));
 }
 
 TEST_F(Ram, AProjectNameWithAPointKeepsItAndGetsTheExtensionAppended) {
