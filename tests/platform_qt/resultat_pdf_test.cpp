@@ -3,15 +3,12 @@
 // for "Arial"; and a PDF file that cannot be written refuses the job before anything prints.
 #include <gtest/gtest.h>
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "pdf_utskrift.h"
 #include "platform/errors.h"
 #include "platform/qt/qt_printer.h"
 #include "project/projekt_fil.h"
@@ -20,14 +17,7 @@
 
 namespace {
 
-std::string Kor(const std::string& kommando) {
-  std::string ut;
-  std::unique_ptr<FILE, int (*)(FILE*)> ror(::popen(kommando.c_str(), "r"), ::pclose);
-  if (!ror) return ut;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, ror.get())) > 0;) ut.append(buf, n);
-  return ut;
-}
+using pdf_utskrift::Kor;
 
 project::IndataPost Rum(const std::string& namn, const std::string& transmission, int antal) {
   project::IndataPost rum;
@@ -57,9 +47,7 @@ class ResultatPdf : public ::testing::Test {
     for (int i = 1; i <= 60; ++i)
       poster.push_back(Rum("Sovrum " + std::to_string(i), "940", i % 3 ? 1 : 2));
     project::ProjektFil(dir.File("Hus 2.1")).Skapa(poster);
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
-    qprinter.setPageSize(QPageSize(QPageSize::A4));
-    qprinter.setOutputFileName(QString::fromStdString(pdf));
+    pdf_utskrift::TillPdf(qprinter, pdf);
   }
 
   reports::Utskriftsval Val() const { return {dir.File("Hus 2.1"), 10, 10}; }
