@@ -16,5 +16,7 @@ void TForm1::ConnectHandlers() {
   ConnectFilhantering();
   ConnectAllmannaIndata();
   ConnectIndata();
+  ConnectSammanstallning();
+  ConnectFelmeddelande();
   ConnectGenerellaAndringar();
 }

@@ -12,6 +12,7 @@ void TForm1::ConnectAllmannaIndata() {
   Connect(InfogaByggdelSpeedButton.OnClick, &TForm1::InfogaByggdelSpeedButtonClick);
   Connect(RaderaByggdelSpeedButton.OnClick, &TForm1::RaderaByggdelSpeedButtonClick);
   Connect(HamtaByggDelar.OnClick, &TForm1::HamtaByggDelarClick);
+  Connect(SkrivByggdelSpeedButton.OnClick, &TForm1::SkrivByggdelSpeedButtonClick);
 
   Connect(TilluftsTempAllm.OnChange, &TForm1::TilluftsTempAllmChange);
   Connect(UteTempEdit.OnChange, &TForm1::UteTempEditChange);
