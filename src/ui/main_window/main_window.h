@@ -62,6 +62,9 @@ class TForm1 : public plat::Form,
   // number is then in the dialog's number box. Each caller prepares the dialog first.
   bool DialogBoxRutin();
   void KolumnBredd();
+  // The building-part name list of the room page, the drag source of the surface grid, as
+  // the page builds it when it is shown.
+  void ByggByggdelLista();
 
   // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
   void HamtaAllmIndata();
@@ -239,6 +242,17 @@ class TForm1 : public plat::Form,
   // The surface grid's missing required values, by column and row, from the last KontrollGrid1.
   bool ErrorCellsGrid1[31][32] = {};
   bool ErrorCell = false;
+
+  // ---- Sammanställning: sammanstallning/ ----
+  void ConnectSammanstallning();
+  void VisaResultatRadioGroupClick();
+  void VisaIndataGrid();
+  void VisaResultatGrid();
+  void NollStaellGrid2();
+  void StringGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid2Click();
+  void StringGrid2DblClick();
+  void SoekResultatSpeedButtonClick();
 
   // ---- Generella ändringar: generella_andringar/ ----
   void ConnectGenerellaAndringar();

@@ -1,0 +1,11 @@
+// Which handler the events of the "Sammanställning" page run: the choice of view, the summary
+// grid and its search.
+#include "ui/main_window/main_window.h"
+
+void TForm1::ConnectSammanstallning() {
+  Connect(VisaResultatRadioGroup.OnClick, &TForm1::VisaResultatRadioGroupClick);
+  Connect(StringGrid2.OnSelectCell, &TForm1::StringGrid2SelectCell);
+  Connect(StringGrid2.OnClick, &TForm1::StringGrid2Click);
+  Connect(StringGrid2.OnDblClick, &TForm1::StringGrid2DblClick);
+  Connect(SoekResultatSpeedButton.OnClick, &TForm1::SoekResultatSpeedButtonClick);
+}
