@@ -2,6 +2,7 @@
 // first row and its surfaces one a row below it.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/infiltration.h"
 #include "platform/errors.h"
@@ -80,10 +81,12 @@ void TForm1::VisaIndata() {
       }
 
       for (int k = 1; k <= IndataPost::kYtor; ++k) {
-        if (rum.Huvudyta(k).empty() && rum.Delyta(k).empty()) continue;
+        std::string huvudyta = rum.Huvudyta(k);
+        std::string delyta = rum.Delyta(k);
+        if (huvudyta.empty() && delyta.empty()) continue;
         const int yta = r.Rad();
-        r.Skriv(kHuvudyta, yta, rum.Huvudyta(k));
-        r.Skriv(kDelyta, yta, rum.Delyta(k));
+        r.Skriv(kHuvudyta, yta, std::move(huvudyta));
+        r.Skriv(kDelyta, yta, std::move(delyta));
         r.Skriv(kAntal, yta, DecimalFormat(rum.Antal(k)));
         r.Skriv(kBredd, yta, DecimalFormat(rum.Bredd(k)));
         r.Skriv(kHojd, yta, DecimalFormat(rum.Hojd(k)));
