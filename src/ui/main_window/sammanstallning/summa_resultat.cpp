@@ -164,7 +164,7 @@ void TForm1::VisaResultat() {
       });
     });
   } catch (...) {
-    // Part of the building is no floor area to divide the annual energy by.
+    // A building counted only in part has no floor area for the annual energy to divide by.
     SummaYtor = 0;
     SaknasYtor = true;
     throw;
