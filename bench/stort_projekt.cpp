@@ -69,6 +69,10 @@ class TempProjekt {
       }
       rum.SetRumsTemp("20");
       rum.SetTransmission("2100");
+      // The powers as the room page stores them once the room has been computed.
+      rum.SetInfiltrationsFlow("4");
+      rum.SetInfiltrationEffekt("163");
+      rum.SetTilluftsEffekt("0");
       for (int k = 1; k <= kRadiatorerPerRum; ++k) {
         rum.SetRadiatorBeteckning(k, "Purmo C22 600x1000");
         rum.SetRadiatorMaxEffekt(k, "1000");

@@ -63,6 +63,9 @@ class TForm1 : public plat::Form,
   // number is then in the dialog's number box. Each caller prepares the dialog first.
   bool DialogBoxRutin();
   void KolumnBredd();
+  // The building-part name list of the room page, the drag source of the surface grid, as
+  // the page builds it when it is shown.
+  void ByggByggdelLista();
 
   // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
   void HamtaAllmIndata();
@@ -260,11 +263,20 @@ class TForm1 : public plat::Form,
   bool ErrorCellsGrid1[31][32] = {};
   bool ErrorCell = false;
 
-  // ---- Sammanställning and Felmeddelande: the print buttons ----
-  void ConnectSammanstallning();
+  // ---- Felmeddelande: the print button; Sammanställning's is below ----
   void ConnectFelmeddelande();
   void SkrivUtSpeedButtonClick();
   void FelUtskriftSpeedButtonClick();
+  // ---- Sammanställning: sammanstallning/ ----
+  void ConnectSammanstallning();
+  void VisaResultatRadioGroupClick();
+  void VisaIndataGrid();
+  void VisaResultatGrid();
+  void NollStaellGrid2();
+  void StringGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid2Click();
+  void StringGrid2DblClick();
+  void SoekResultatSpeedButtonClick();
 
   // ---- Generella ändringar: generella_andringar/ ----
   void ConnectGenerellaAndringar();

@@ -1,5 +1,5 @@
-// The hourglass while a report prints: the default cursor comes back when it ends, on every
-// path, also when the report fails.
+// The hourglass while a report prints or a long view is built: the default cursor comes back
+// when it ends, on every path, also when it fails.
 #pragma once
 
 #include "platform/application.h"
