@@ -109,6 +109,9 @@ class TForm1 : public plat::Form,
   void VisaIndata();
   void VisaResultat();
   void VisaFel();
+  // The radiators of every room against its need: rebuilds the error file and the error list;
+  // true when no room failed.
+  bool RadiatorEffektKontroll();
 
   // ---- What the pages' handlers remember between events ----
   // The row of the building-part list pressed last, the source of a drag.
