@@ -298,6 +298,22 @@ INSTANTIATE_TEST_SUITE_P(
         Vagran{"ute", "ja", plat::Answer::Yes, kUteTempFel},
         Vagran{"nej", "ja", plat::Answer::No, "Detta ändrar data i filen \r"}));
 
+TEST_F(GenerellaAndringar, RoomsWhoseRadiatorsFallShortAreListedAfterTheChange) {
+  Bytes rum = Vardagsrum();
+  PutRadiator(rum, 1, {"Purmo C22", "600", "800", "", "300", "3,2", "", "", "Purmo", "1,3"},
+              300.0f);
+  Oppna("2", {rum, Hall()});
+  Skriv(kU, kGolv, "0,3");
+  Berakna();
+  bool meddelat = false;
+  for (const plat::ShownMessage& m : o->backend().messages)
+    meddelat = meddelat ||
+               m.text == "Radiatoreffekt räcker ej till\ri rum som redovisas under felmeddelanden";
+  EXPECT_TRUE(meddelat);
+  EXPECT_EQ(o->f().StringGrid6.Cell(1, 1), "Vardagsrum") << "Hall has no radiators";
+  EXPECT_EQ(o->f().StringGrid6.Cell(1, 2), "");
+}
+
 TEST_F(GenerellaAndringar, TheSecondPressFindsNothingToChange) {
   Oppna("2", {Vardagsrum()});
   Skriv(kU, kGolv, "0,3");

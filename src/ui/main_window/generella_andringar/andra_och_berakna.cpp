@@ -79,6 +79,10 @@ void TForm1::CalkSpeedButtonClick() {
   NyUteTemp.SetText("");
   NyOms.SetText("");
   KorrektionRadiatorEffekt();
+  if (!RadiatorEffektKontroll()) {
+    app.Beep();
+    app.ShowMessage("Radiatoreffekt räcker ej till\ri rum som redovisas under felmeddelanden");
+  }
   PageControl1Change();
   Projekt.DataSparad = true;
   Projekt.DataChanges = true;
