@@ -79,6 +79,8 @@ class TForm1 : public plat::Form,
   void InfiltrationTypChange();
   std::string InfiltrationEffektChange(const std::string& Flow, const std::string& TempInne,
                                        const std::string& TempUte);
+  // A stored room's window and door frame length, unrounded.
+  float LopmeterKarm(const project::IndataPost& rum) const;
 
   // Indata (indata/): the room record, its surfaces, its heat loss and its radiators.
   void HamtaTransData(int Nr, bool Kopia);
@@ -277,8 +279,6 @@ class TForm1 : public plat::Form,
   std::string InfiltrationFlowChange(const std::string& Langd, const std::string& Bredd,
                                      const std::string& Hojd, const std::string& Oms) const;
   std::string RumsTransmission(const project::IndataPost& rum) const;
-  // A stored room's window and door frame length, unrounded.
-  float LopmeterKarm(const project::IndataPost& rum) const;
 
   ProgramWindows& windows_;
 };

@@ -54,21 +54,6 @@ std::string TForm1::RumsTransmission(const IndataPost& rum) const {
   return IntToStr(Round(summa));
 }
 
-float TForm1::LopmeterKarm(const IndataPost& rum) const {
-  const char sep = Separator();
-  float lopmeter = 0.0f;
-  for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    if (!calc::ArFonsterEllerDorr(rum.Huvudyta(k), rum.Delyta(k))) continue;
-    // The room page counts an empty count or "0" as one surface before it measures the frame.
-    const std::string antalText = rum.Antal(k);
-    const std::int32_t antal = antalText.empty() || antalText == "0" ? 1 : StrToInt(antalText);
-    const float bredd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Bredd(k)), sep));
-    const float hojd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Hojd(k)), sep));
-    lopmeter = calc::LaggTillKarm(lopmeter, {antal, bredd, hojd});
-  }
-  return lopmeter;
-}
-
 void TForm1::AndraRum(const generella::NyaVarden& v, IndataPost& rum) {
   const std::string befTempInne = DecimalFormat(rum.TempInne(1));
   const bool tilluft = FoljerAllmanTilluft(v, rum);
