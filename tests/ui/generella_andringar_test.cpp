@@ -335,6 +335,12 @@ TEST_F(GenerellaAndringar, PresentValuesCannotBeChosenAndShowAsReference) {
   EXPECT_EQ(bef.background, plat::colors::kButtonFace);
   EXPECT_EQ(bef.fontColor, plat::colors::kMaroon);
   EXPECT_FALSE(grid.Paint(3, kVagg).fill);
+  // The cell left takes the locale's separator; a name keeps its point.
+  Skriv(kU, kVagg, "0.3");
+  Skriv(kNamn, kGolv, "Golv 0.5");
+  ASSERT_TRUE(grid.UserSelectCell(kBredd, kGolv));
+  EXPECT_EQ(grid.Cell(kU, kVagg), "0,3");
+  EXPECT_EQ(grid.Cell(kNamn, kGolv), "Golv 0.5");
 }
 
 }  // namespace
