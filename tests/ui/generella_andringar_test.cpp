@@ -163,6 +163,15 @@ TEST_F(GenerellaAndringar, ANewWallUValueMovesItsWindowsAndEveryRoomsTransmissio
   EXPECT_EQ(o->f().StringGrid9.Cell(kU, kVagg), "");
 }
 
+TEST_F(GenerellaAndringar, ASubSurfacesUValueIsRoundedToFitItsField) {
+  Bytes kok = Kok();
+  Put(kok, projekt_fil::UVarde(2), "0,12346");
+  Oppna("2", {kok});
+  Skriv(kU, kFonster, "0,1");
+  Berakna();
+  EXPECT_EQ(Get(1, projekt_fil::UVarde(3)), "-0,0235") << "0.1 − 0.12346 = −0.02346";
+}
+
 TEST_F(GenerellaAndringar, TwoPartsThatSwapNamesSwapThem) {
   Oppna("2", {Vardagsrum()});
   Skriv(kNamn, kVagg, "Golv");

@@ -31,8 +31,8 @@ void Minns(Huvudyta& h, const IndataPost& post, int k) {
   h.paslag = post.Paslag(k);
 }
 
-}  // namespace
-
+// A U-value difference in its 7-character field: the general number format, with fewer
+// decimals where it would not fit, since a number cut short is another number.
 std::string UVardeText(plat::Extended u, char separator) {
   std::string text = plat::FloatToStr(u, separator);
   for (int decimaler = 6; plat::Utf8Length(text) > kUVardeTecken && decimaler >= 0; --decimaler) {
@@ -43,6 +43,8 @@ std::string UVardeText(plat::Extended u, char separator) {
     throw plat::ConvertError("'" + text + "' får inte plats i fältet");
   return text;
 }
+
+}  // namespace
 
 bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
   const char sep = f.Separator();

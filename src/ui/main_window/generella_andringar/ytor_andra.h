@@ -15,8 +15,4 @@ namespace generella {
 // window or door slot changed its name or size, which moves the room's frame length.
 bool AndraYtor(const TForm1& f, const NyaVarden& v, project::IndataPost& post);
 
-// A U-value difference in its 7-character field: the general number format, with fewer
-// decimals where it would not fit. A difference of ten million or more raises ConvertError.
-std::string UVardeText(plat::Extended u, char separator);
-
 }  // namespace generella
