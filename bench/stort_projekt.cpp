@@ -45,6 +45,8 @@ class TempProjekt {
     allmant.SetTilloppTemp("55");
     allmant.SetReturTemp("45");
     allmant.SetRumsTemp("20");
+    allmant.SetTextStorlek("10");
+    allmant.SetRadavst("12");
     project::WritePost(fil, 0, allmant);
     // Two windows, a door and seven other surfaces, some numbers typed with a point.
     const char* const namn[kYtorPerRum][2] = {

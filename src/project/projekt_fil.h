@@ -104,8 +104,13 @@ class ProjektFil {
   using RumsKontroll = std::function<void(const IndataPost&)>;
   void RaknaOmAllaRum(const RumsSteg& steg) const;
   void RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& steg) const;
+  // The same pass with record 0 first, changed by `allmant`: record 0 and every room are
+  // written only when all of them have been computed, so a failing room leaves record 0 too.
+  void RaknaOmAllmantOchAllaRum(const RumsSteg& allmant, const RumsSteg& steg) const;
 
  private:
+  void RaknaOm(const RumsSteg* allmant, const RumsKontroll& kontroll, const RumsSteg& steg) const;
+
   std::string projektFilNamn_;
 };
 

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/numbers.h"
 #include "project/projekt_fil.h"
 #include "project/projekt_tillstand.h"
 #include "reports/utskriftsval.h"
@@ -22,6 +24,10 @@
 #include "ui/main_window/indata/indata_sida.h"
 #include "ui/main_window/sammanstallning/sammanstallning_sida.h"
 #include "ui/program_windows.h"
+
+namespace generella {
+struct NyaVarden;
+}
 
 // The frame comes before the pages and the pages in tab order, so every control is created
 // after its parent and in the order the window always had.
@@ -77,6 +83,8 @@ class TForm1 : public plat::Form,
   void InfiltrationTypChange();
   std::string InfiltrationEffektChange(const std::string& Flow, const std::string& TempInne,
                                        const std::string& TempUte);
+  // A stored room's window and door frame length, unrounded.
+  float LopmeterKarm(const project::IndataPost& rum) const;
 
   // Indata (indata/): the room record, its surfaces, its heat loss and its radiators.
   void HamtaTransData(int Nr, bool Kopia);
@@ -112,6 +120,9 @@ class TForm1 : public plat::Form,
   void PrintHint();
   // The project and the print settings every report takes, as they stand now.
   reports::Utskriftsval UtskriftsVal() const;
+  // The radiators of every room against its need: rebuilds the error file and the error list;
+  // true when no room failed.
+  bool RadiatorEffektKontroll();
 
   // ---- What the pages' handlers remember between events ----
   // The row of the building-part list pressed last, the source of a drag.
@@ -285,6 +296,27 @@ class TForm1 : public plat::Form,
   void NyUteTempChange();
   void NyOmsExit();
   void StringGrid9Exit();
+  void StringGrid9SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid9DrawCell(int ACol, int ARow, const plat::CellDrawState& State,
+                           plat::CellPaint& Paint);
+  // "Ändra och &Beräkna": the checks, the question, the pass and what follows it.
+  void CalkSpeedButtonClick();
+  bool TestUteTemperaturOK();
+  void TransDataChange();
+  void AndraRum(const generella::NyaVarden& v, project::IndataPost& rum);
+  // The formulas over stored texts (andring_formler.cpp); a surface that does not convert has
+  // no power.
+  std::optional<plat::Extended> TransEffektChange(const std::string& Antal,
+                                                  const std::string& Bredd, const std::string& Hojd,
+                                                  const std::string& Uvarde,
+                                                  const std::string& TempInne,
+                                                  const std::string& TempUte,
+                                                  const std::string& PaSlag) const;
+  std::string TilluftEffektChange(const std::string& TilluftFlow, const std::string& TilluftTemp,
+                                  const std::string& TempInne) const;
+  std::string InfiltrationFlowChange(const std::string& Langd, const std::string& Bredd,
+                                     const std::string& Hojd, const std::string& Oms) const;
+  std::string RumsTransmission(const project::IndataPost& rum) const;
 
   ProgramWindows& windows_;
 };
