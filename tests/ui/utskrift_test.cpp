@@ -62,10 +62,12 @@ TEST_F(Utskrift, ACancelledDialogPrintsNothingAndLeavesTheCursor) {
 
 TEST_F(Utskrift, PrintPrintsTheResultsWithWhatTheWindowShows) {
   Oppna();
-  f().Memo1.SetLine(0, "Totalt 0,5 kW");
   f().kWhYear.SetLine(0, "1 234 kWh");
   f().TextStorlek.UserSetValue(12);
   SkrivUtResultat(true);
+  // Choosing the view built the summary, whose total line the report prints as shown.
+  ASSERT_EQ(f().Memo1.Lines().at(0).rfind("Total effekt = ", 0), 0u);
+  EXPECT_TRUE(Utskrivet(f().Memo1.Lines().at(0)));
   EXPECT_EQ(printer().jobs, 1);
   EXPECT_FALSE(printer().Printing());
   EXPECT_TRUE(Utskrivet("RESULTAT"));
@@ -73,7 +75,6 @@ TEST_F(Utskrift, PrintPrintsTheResultsWithWhatTheWindowShows) {
   EXPECT_TRUE(Utskrivet("3 Kök åäö"));
   // The stored method 1 adds the infiltration: 341 + 163 + 24.
   EXPECT_TRUE(Utskrivet("528"));
-  EXPECT_TRUE(Utskrivet("Totalt 0,5 kW"));
   EXPECT_TRUE(Utskrivet("1 234 kWh"));
   EXPECT_EQ(printer().printed.front().size, 12) << "the size shown, saved or not";
   EXPECT_EQ(printer().title, "hus");
