@@ -16,5 +16,6 @@ void TForm1::ConnectHandlers() {
   ConnectFilhantering();
   ConnectAllmannaIndata();
   ConnectIndata();
+  ConnectSammanstallning();
   ConnectGenerellaAndringar();
 }

@@ -240,6 +240,16 @@ class TForm1 : public plat::Form,
   bool ErrorCellsGrid1[31][32] = {};
   bool ErrorCell = false;
 
+  // ---- Sammanställning: sammanstallning/ ----
+  void ConnectSammanstallning();
+  // The material amounts (mtrl_mangd.cpp).
+  void CheckBox1Click();
+  void NollStaellMtrl();
+  void VisaMtrlMangd();
+  void StringGrid8DrawCell(int ACol, int ARow, const plat::CellDrawState& State,
+                           plat::CellPaint& Paint);
+  void StringGrid8DblClick();
+
   // ---- Generella ändringar: generella_andringar/ ----
   void ConnectGenerellaAndringar();
   // Field checks (gen_falt_kontroll.cpp).
