@@ -1,4 +1,4 @@
-// The material file read back byte by byte at the offsets of its format, apart from the
+// The material file written and read back byte by byte at the offsets of its format, apart from the
 // program's own record class: 67-byte records of catalogue name, designation, amount and unit.
 #pragma once
 
@@ -36,6 +36,22 @@ inline std::vector<Item> Las(const std::string& path) {
     items.push_back({Text(b, at, 30), Text(b, at + 31, 30), mangd, Text(b, at + 64, 2)});
   }
   return items;
+}
+
+inline projekt_fil::Bytes Post(const Item& item) {
+  projekt_fil::Bytes p(kPost, 0);
+  projekt_fil::Put(p, {0, 30}, item.fabrikat);
+  projekt_fil::Put(p, {31, 30}, item.beteckning);
+  p[62] = static_cast<std::uint8_t>(item.mangd);
+  p[63] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(item.mangd) >> 8);
+  projekt_fil::Put(p, {64, 2}, item.enhet);
+  return p;
+}
+
+inline void Skriv(const std::string& path, const std::vector<Item>& items) {
+  std::vector<projekt_fil::Bytes> poster;
+  for (const Item& item : items) poster.push_back(Post(item));
+  projekt_fil::Write(path, poster);
 }
 
 }  // namespace mtrl_fil
