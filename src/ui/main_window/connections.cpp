@@ -17,5 +17,6 @@ void TForm1::ConnectHandlers() {
   ConnectAllmannaIndata();
   ConnectIndata();
   ConnectSammanstallning();
+  ConnectFelmeddelande();
   ConnectGenerellaAndringar();
 }

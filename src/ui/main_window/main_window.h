@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "project/projekt_fil.h"
 #include "project/projekt_tillstand.h"
+#include "reports/utskriftsval.h"
 #include "ui/main_window/allmanna_indata/allmanna_indata_sida.h"
 #include "ui/main_window/felmeddelande/felmeddelande_sida.h"
 #include "ui/main_window/filhantering/filhantering_sida.h"
@@ -103,6 +104,11 @@ class TForm1 : public plat::Form,
   void VisaIndata();
   void VisaResultat();
   void VisaFel();
+  // Keeps the hint of "&Print" in step with the report it will print; the view's and the
+  // "&Mängd" box's click handlers call it last.
+  void PrintHint();
+  // The project and the print settings every report takes, as they stand now.
+  reports::Utskriftsval UtskriftsVal() const;
 
   // ---- What the pages' handlers remember between events ----
   // The row of the building-part list pressed last, the source of a drag.
@@ -165,6 +171,7 @@ class TForm1 : public plat::Form,
   void StringGrid3Exit();
   void InfiltrationRadioGroupClick();
   void InfiltrationRadioGroupEnter();
+  void SkrivByggdelSpeedButtonClick();
   // Field checks (allm_falt_kontroll.cpp).
   void TilluftsTempAllmChange();
   void UteTempEditChange();
@@ -240,9 +247,12 @@ class TForm1 : public plat::Form,
   bool ErrorCellsGrid1[31][32] = {};
   bool ErrorCell = false;
 
-  // ---- Sammanställning: sammanstallning/ ----
+  // ---- Sammanställning and Felmeddelande: the print buttons ----
   void ConnectSammanstallning();
-  // The material amounts (mtrl_mangd.cpp).
+  void ConnectFelmeddelande();
+  void SkrivUtSpeedButtonClick();
+  void FelUtskriftSpeedButtonClick();
+  // The material amounts (sammanstallning/mtrl_mangd.cpp).
   void CheckBox1Click();
   void NollStaellMtrl();
   void VisaMtrlMangd();

@@ -7,27 +7,26 @@
 #include "project/mtrl_berakning.h"
 #include "ui/main_window/falt_hjalp.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/timglas.h"
 
 void TForm1::CheckBox1Click() {
   if (CheckBox1.Checked()) {
     StringGrid8.SetVisible(true);
     plat::Application& app = Owner();
-    app.SetCursor(plat::CursorShape::Hourglass);
-    try {
-      NollStaellMtrl();
+    const Timglas timglas(app);
+    NollStaellMtrl();
+    // The box is enabled only with a project open; without one there is nothing to count.
+    if (Projekt.FilOppen) {
       project::BeraknaMtrlMangd(ProjektFilen(), Projekt.ProgramKatalog,
                                 [&app](const std::string& text) {
                                   app.MessageDlg(text, plat::MsgIcon::None, plat::MsgButtons::Ok);
                                 });
       VisaMtrlMangd();
-    } catch (...) {
-      app.SetCursor(plat::CursorShape::Default);
-      throw;
     }
-    app.SetCursor(plat::CursorShape::Default);
   } else {
     StringGrid8.SetVisible(false);
   }
+  PrintHint();
 }
 
 void TForm1::NollStaellMtrl() { falt::TomFran(StringGrid8, StringGrid8.FixedRows()); }
