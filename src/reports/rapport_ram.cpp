@@ -20,38 +20,41 @@ constexpr plat::Extended kMmPerPunkt = 0.4L;
 // Beyond this many pixels per millimetre a column of a page would not fit a 32-bit position.
 constexpr plat::Extended kStorstaPixPerMm = 1.0e6L;
 
-const std::array<std::string, RapportRam::kRubriker> kRubrikTabell = {"sida ",
-                                                                      "Anläggning: ",
-                                                                      "Namn: ",
-                                                                      "Datum: ",
-                                                                      "Reviderat dat.: ",
-                                                                      "Sökväg: ",
-                                                                      "INDATA",
-                                                                      "RESULTAT",
-                                                                      "Rumsnamn",
-                                                                      "Ytor",
-                                                                      "Delytor",
-                                                                      "Antal",
-                                                                      "Bredd",
-                                                                      "Höjd",
-                                                                      "U-värde",
-                                                                      "Temp.",
-                                                                      "Temp.",
-                                                                      "Påslag",
-                                                                      "Tilluft",
-                                                                      "Infiltration",
-                                                                      "  C",
-                                                                      "inne",
-                                                                      "ute",
-                                                                      "Infiltration",
-                                                                      "Tilluft",
-                                                                      "Transm",
-                                                                      "Radiatorval",
-                                                                      "effekt",
-                                                                      "Total",
-                                                                      "Summa",
-                                                                      "radiator",
-                                                                      "Infiltration data:"};
+// The caption table, by index; the reports name their captions by these numbers.
+const std::array<std::string, RapportRam::kRubriker> kRubrikTabell = {
+    "sida ",
+    "Anläggning: ",
+    "Namn: ",
+    "Datum: ",
+    "Reviderat dat.: ",
+    "Sökväg: ",
+    "INDATA",
+    "RESULTAT",
+    "Rumsnamn",
+    "Ytor",
+    "Delytor",
+    "Antal",
+    "Bredd",
+    "Höjd",
+    "U-värde",
+    "Temp.",
+    "Temp.",
+    "Påslag",
+    "Tilluft",
+    "Infiltration",
+    "  C",
+    "inne",
+    "ute",
+    "Infiltration",
+    "Tilluft",
+    "Transm",
+    "Radiatorval",
+    "effekt",
+    "Total",
+    "Summa",
+    "radiator",
+    "Infiltration data:",
+};
 
 }  // namespace
 
@@ -119,9 +122,13 @@ void RapportRam::ForstaSida(const std::string& titel, std::span<const float> kol
 }
 
 void RapportRam::SkrivSidhuvud() {
+  SkrivBaner();
+  Skriv(11, Rubrik[0] + plat::IntToStr(SidNr));
+}
+
+void RapportRam::SkrivBaner() {
   Skriv(0, kBaner);
   Skriv(4, Titel);
-  Skriv(11, Rubrik[0] + plat::IntToStr(SidNr));
 }
 
 void RapportRam::SkrivAllmannaData(const project::IndataPost& post0) {

@@ -58,6 +58,9 @@ class RapportRam {
   // ---- Printing ----
   // The page header on the line at Ypos: the banner, the title and the page number.
   void SkrivSidhuvud();
+  // The banner and the title alone, for a report that repeats them beside the page number
+  // that the page break printed.
+  void SkrivBaner();
   // The general-data block from record 0, from the line at Ypos; Ypos ends on the path line.
   void SkrivAllmannaData(const project::IndataPost& post0);
   // `text` at x on the line at Ypos, as large as it fits from Kolumn[1] to the right edge of

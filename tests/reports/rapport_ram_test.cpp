@@ -170,16 +170,20 @@ TEST_F(Ram, ANewPageStartsAtTheReserveAndCarriesItsNumber) {
   EXPECT_TRUE(ram.SidanFull(4));
   ram.SidBrytning();
   ram.SidBrytning();
+  ram.SkrivBaner();
   ram.SlutaUtskrift();
   EXPECT_EQ(printer.page, 3);
   EXPECT_EQ(ram.Ypos, 95);
   EXPECT_EQ(ram.SidNr, 3);
-  for (int sida : {2, 3}) {
-    const auto rad = Rad(printer, sida, 95);
-    ASSERT_EQ(rad.size(), 1u);
-    EXPECT_EQ(rad[0].x, 4303);
-    EXPECT_EQ(rad[0].text, "sida " + std::to_string(sida));
-  }
+  const auto rad2 = Rad(printer, 2, 95);
+  ASSERT_EQ(rad2.size(), 1u);
+  EXPECT_EQ(rad2[0].x, 4303);
+  EXPECT_EQ(rad2[0].text, "sida 2");
+  // A report that repeats the banner puts it beside the number, which stands once.
+  std::vector<std::pair<int, std::string>> rad3;
+  for (const PrintedText& t : Rad(printer, 3, 95)) rad3.emplace_back(t.x, t.text);
+  EXPECT_EQ(rad3, (std::vector<std::pair<int, std::string>>{
+                      {331, "KALORVIK"}, {2104, "RESULTAT"}, {4303, "sida 3"}}));
 }
 
 TEST_F(Ram, AProjectNameWithAPointKeepsItAndGetsTheExtensionAppended) {

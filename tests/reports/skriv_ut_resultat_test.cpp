@@ -254,6 +254,30 @@ TEST_F(Resultat, ARadiatorLineAtTheReserveBreaksThePageEvenAsTheRoomsLast) {
   EXPECT_EQ(Linje(3 * kRad, 2).front().second, "Rumsnamn");
 }
 
+TEST_F(Resultat, TheTwentiethRadiatorLineIsNotFollowedByAPageTest) {
+  // The first room's radiator lines fill lines 13 to 32; each page height puts the reserve of
+  // three lines just after the last of them. After slot 19 the page breaks at once and the
+  // next room follows the headings of page 2 one step down; after slot 20 it is the next
+  // room's own test that breaks, and the room stands right under the headings.
+  struct Fall {
+    int radiatorer;
+    int hojd;
+    int nastaRum;
+  };
+  for (const Fall& fall : {Fall{19, 3300, 8 * kRad}, Fall{20, 3400, 7 * kRad}}) {
+    printer.heightPx = fall.hojd;
+    std::vector<Radiator> radiatorer;
+    for (int k = 1; k <= fall.radiatorer; ++k) radiatorer.push_back({Numrerad("R", k), "", "100"});
+    Skriv({Rum("Stor", "2000", "0", "0", radiatorer), Rum("Liten", "100", "0", "0")});
+    SkrivUt();
+    const auto liten = Forsta(printer, "Liten");
+    ASSERT_TRUE(liten);
+    EXPECT_EQ(liten->page, 2) << fall.radiatorer;
+    EXPECT_EQ(liten->y, fall.nastaRum) << fall.radiatorer;
+    EXPECT_EQ(Alla(printer, "Rumsnamn").size(), 2u) << "one page break only";
+  }
+}
+
 TEST_F(Resultat, AProjectNameWithAPointIsReadByItsFullName) {
   Projekt hus("Hus 2.1");
   hus.Skriv({Allmant(), Rum("Kök", "1000", "0", "0")});
