@@ -57,8 +57,7 @@ void SkrivUtMaterialmangd(plat::Printer& printer, const Utskriftsval& val) {
     }
     if (ram.SidanFull(kReserv) && i + 1 < poster.size()) {
       ram.SidBrytning();
-      ram.Skriv(0, RapportRam::kBaner);
-      ram.Skriv(4, ram.Titel);
+      ram.SkrivBaner();
       ram.RadNer(2);
       SkrivMaterialRubriker(ram);
       ram.RadNer();
