@@ -1,6 +1,7 @@
 // The material list on the summary page on screen: ticked "&Mängd" shows the counted
 // radiators, the amounts right-aligned 20 pixels before the column's right edge. With
-// KALORVIK_SCREENSHOTS set to a directory, the list is also written there as a PNG.
+// KALORVIK_SCREENSHOTS set to a directory, the list and the window are also written there as
+// PNGs.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -65,8 +66,10 @@ TEST_F(MtrlListaTest, TheAmountsEndTwentyPixelsBeforeTheirColumnsEdge) {
   ASSERT_TRUE(view->isVisible());
   QTest::qWait(50);
   const QImage shot = view->viewport()->grab().toImage();
-  if (const char* dir = std::getenv("KALORVIK_SCREENSHOTS"))
+  if (const char* dir = std::getenv("KALORVIK_SCREENSHOTS")) {
     shot.save(QString::fromUtf8(dir) + "/materiallista.png");
+    plat::qt::WidgetOf(f)->grab().save(QString::fromUtf8(dir) + "/sammanstallning-mangd.png");
+  }
   // The view's rows are the grid's rows below its heading row.
   for (int row : {1, 2}) {
     const QRect cell = view->visualRect(view->model()->index(row, 1));
