@@ -129,4 +129,19 @@ TEST_F(Felrapport, AMissingFileFailsBeforeTheJobBegins) {
   EXPECT_EQ(printer.jobs, 0);
 }
 
+// An error file another program damaged: a length byte beyond its field and a record cut
+// short at the end. The whole records print within their fields; the cut one is no record.
+TEST_F(Felrapport, ADamagedErrorFilePrintsItsWholeRecordsWithinTheirFields) {
+  projekt_fil::Bytes post = fel_fil::Post({6, "Hall", "Fel"});
+  post[2] = 255;
+  std::fill(post.begin() + 3, post.begin() + 18, static_cast<std::uint8_t>('h'));
+  projekt_fil::Bytes fil = post;
+  fil.insert(fil.end(), post.begin(), post.begin() + 40);
+  projekt_fil::WriteRaw(FelFil(), fil);
+  SkrivUt();
+  EXPECT_EQ(Rader(1), std::vector<int>{kRubrikRad + 2 * kRad});
+  EXPECT_EQ(Pa(1, kRubrikRad + 2 * kRad),
+            (Texter{{k0, "6"}, {k1, std::string(15, 'h')}, {k3, "Fel"}}));
+}
+
 }  // namespace

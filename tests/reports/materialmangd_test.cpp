@@ -147,4 +147,17 @@ TEST_F(Materialrapport, AMissingFileFailsBeforeTheJobBegins) {
   EXPECT_FALSE(std::filesystem::exists(projekt.dir.File("Hus 2.kmd")));
 }
 
+// A material file cut short inside its last record: the whole records print, the cut one is
+// no record.
+TEST_F(Materialrapport, ACutMaterialFilePrintsItsWholeRecords) {
+  projekt_fil::Bytes fil = mtrl_fil::Post({"K", "A", 3, "st"});
+  const projekt_fil::Bytes sista = mtrl_fil::Post({"K", "B", 4, "st"});
+  fil.insert(fil.end(), sista.begin(), sista.begin() + 63);
+  projekt_fil::WriteRaw(MtrlFil(), fil);
+  SkrivUt();
+  EXPECT_EQ(printer.jobs, 1);
+  EXPECT_EQ(Pa(1, kForstaNamn + kRad), (Texter{{k0, "  A"}, {k3 + 100 - 20, "3"}}));
+  EXPECT_EQ(printer.printed.back().text, "3");
+}
+
 }  // namespace
