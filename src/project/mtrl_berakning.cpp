@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "platform/errors.h"
@@ -16,9 +17,10 @@ namespace project {
 
 namespace {
 
-// A name from a foreign project file must not lead the count out of the program directory.
+// A name from a foreign project file must name a file of the program directory and nothing
+// else: no separator leads out of it, and no NUL cuts the name short.
 bool Filnamn(const std::string& namn) {
-  return namn.find_first_of("/\\") == std::string::npos && namn != "." && namn != "..";
+  return namn.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
 }  // namespace
@@ -56,8 +58,12 @@ void LaggTillMtrlFiler(const ProjektFil& projekt, const std::string& mtrlKatalog
 void LaggTillMtrlFil(const std::string& mtrlKatalog, const std::string& namn,
                      const MtrlNotis& notis, std::vector<MangdPost>& poster) {
   const std::string path = mtrlKatalog + "/" + namn + ".krm";
+  const std::string saknas = "Sökt materialfil\r" + path + "\r" + "Finns inte";
+  if (!Filnamn(namn)) {
+    notis(saknas);
+    return;
+  }
   try {
-    if (!Filnamn(namn)) throw plat::IoError("inget filnamn", path);
     plat::RecordFile fil(path, RadiatorPost::kSize);
     fil.OpenReadOnly();
     const std::int64_t antal = fil.Size();
@@ -72,7 +78,7 @@ void LaggTillMtrlFil(const std::string& mtrlKatalog, const std::string& namn,
     }
     fil.Close();
   } catch (const plat::IoError&) {
-    notis("Sökt materialfil\r" + path + "\r" + "Finns inte");
+    notis(saknas);
   }
 }
 

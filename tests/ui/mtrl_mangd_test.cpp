@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "mtrl_fil.h"
 #include "platform/scripted_backend.h"
+#include "platform/utf8.h"
 #include "projekt_fil.h"
 #include "radiator_katalog.h"
 #include "rums_fil.h"
@@ -161,11 +162,16 @@ TEST_F(MtrlMangd, AMissingCatalogueIsNoticedEachTimeItIsMetAfterAnother) {
 TEST_F(MtrlMangd, ACatalogueNameIsNoPath) {
   std::filesystem::create_directory(dir.File("under"));
   radiator_katalog::Skriv(dir.File("under/K.krm"), Katalog({"A"}));
-  Starta({}, {Rum(1, {{"under/K", "A"}})});
-  Bocka();
-  EXPECT_EQ(Meddelanden(), std::vector<std::string>{"Sökt materialfil\r" + dir.File("under/K.krm") +
-                                                    "\rFinns inte"});
-  EXPECT_EQ(std::filesystem::file_size(Mtrl()), 0u);
+  radiator_katalog::Skriv(dir.File("K.krm"), Katalog({"A"}));
+  for (const std::string& namn :
+       {std::string("under/K"), std::string("under\\K"), std::string("K.krm\0x", 7)}) {
+    Starta({}, {Rum(1, {{namn, "A"}})});
+    Bocka();
+    // A message shows no control character: the NUL stands as "?".
+    EXPECT_EQ(Meddelanden(), std::vector<std::string>{plat::ReadableText(
+                                 "Sökt materialfil\r" + dir.File(namn + ".krm") + "\rFinns inte")});
+    EXPECT_EQ(std::filesystem::file_size(Mtrl()), 0u);
+  }
 }
 
 // Amounts are summed whole and stored within 0 to 32767, so many rooms cannot wrap a count to
