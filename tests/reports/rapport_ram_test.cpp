@@ -160,6 +160,29 @@ TEST(AnpassaTextStorlek, StepsDownTheLadderAndStopsAtSix) {
   }
 }
 
+// A canvas that has even sizes only and reports back the one it took.
+class JamnSkrivare : public plat::ScriptedPrinter {
+ public:
+  void SetFontSize(int points) override { ScriptedPrinter::SetFontSize(points - points % 2); }
+};
+
+TEST(RamMedAnnanStorlek, TheSizeTheCanvasReportsBackSetsTheLineAndMovesFittedTexts) {
+  Projekt projekt;
+  projekt.Skriv({Allmant()});
+  JamnSkrivare printer;
+  Matt(printer);
+  RapportRam ram(printer, projekt.Val(11, 10));
+  ram.Ramstart();
+  ram.OppnaProjektFil();
+  ram.ForstaSida("RESULTAT", kTabell);
+  ram.SlutaUtskrift();
+  EXPECT_EQ(ram.StartStorlek, 10);
+  EXPECT_EQ(ram.RadHojd, 95);
+  // The path stands lower by the points the canvas fell short of, counted as pixels.
+  EXPECT_EQ(Forsta(printer, ram.Sokvag)->y, 6 * 95 + 1);
+  EXPECT_EQ(Forsta(printer, "Sökväg: ")->y, 6 * 95);
+}
+
 TEST_F(Ram, ANewPageStartsAtTheReserveAndCarriesItsNumber) {
   projekt.Skriv({Allmant()});
   RapportRam ram(printer, projekt.Val());
