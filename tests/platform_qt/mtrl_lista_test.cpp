@@ -1,24 +1,31 @@
 // The material list on the summary page on screen: ticked "&Mängd" shows the counted
-// radiators, the amounts right-aligned 20 pixels before the column's right edge. With
+// radiators, the amounts right-aligned 20 pixels before the column's right edge; "&Print" then
+// writes the material report, and "&Utskrift" the error report, into the PDF chosen in the
+// printer set-up dialog. With
 // KALORVIK_SCREENSHOTS set to a directory, the list and the window are also written there as
 // PNGs.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTableView>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "platform/qt/binding.h"
 #include "platform_qt/main_window_program.h"
 #include "platform_qt/qt_test_support.h"
 #include "radiator_katalog.h"
+#include "ui/fel_fil.h"
 #include "ui/projekt_fil.h"
 #include "ui/rums_fil.h"
 
 namespace {
-
-class MtrlListaTest : public testing::Test, protected WidgetClicks {};
 
 void SkrivProjekt(const TempDir& dir) {
   radiator_katalog::Skriv(dir.File("Purmo.krm"),
@@ -34,7 +41,35 @@ void SkrivProjekt(const TempDir& dir) {
   projekt_fil::Put(hall, rums_fil::RadiatorMaterial(1), "Purmo");
   projekt_fil::Put(hall, rums_fil::RadiatorBeteckning(1), "C22 600x1200");
   projekt_fil::Write(dir.File("Hus.kdi"), {projekt_fil::Allmant(), rum, hall});
+  fel_fil::Skriv(dir.File("Hus.kf"), {{2, "Hall", "Radiatoreffekt f\xF6r l\xE5g"}});
 }
+
+std::string PdfText(const std::string& pdf) {
+  std::string text;
+  std::unique_ptr<FILE, int (*)(FILE*)> out(::popen(("pdftotext '" + pdf + "' -").c_str(), "r"),
+                                            ::pclose);
+  char buffer[4096];
+  for (std::size_t n; out && (n = std::fread(buffer, 1, sizeof buffer, out.get())) > 0;)
+    text.append(buffer, n);
+  return text;
+}
+
+class MtrlListaTest : public testing::Test, protected WidgetClicks {
+ protected:
+  // Clicks `knapp` and, in the printer set-up dialog, chooses the PDF file `pdf`.
+  void SkrivTillPdf(const plat::Control& knapp, const std::string& pdf) {
+    WithModalSteps({[&](QWidget* w) {
+                     auto* d = qobject_cast<QPrintDialog*>(w);
+                     ASSERT_NE(d, nullptr);
+                     auto* skrivare = d->findChild<QComboBox*>(QStringLiteral("printers"));
+                     skrivare->setCurrentIndex(skrivare->count() - 1);
+                     d->findChild<QLineEdit*>(QStringLiteral("filename"))
+                         ->setText(QString::fromStdString(pdf));
+                     d->accept();
+                   }},
+                   [&] { ClickOn(knapp); });
+  }
+};
 
 // The rightmost and leftmost columns of `rect` in `image` that hold a pixel darker than mid
 // grey.
@@ -79,4 +114,26 @@ TEST_F(MtrlListaTest, TheAmountsEndTwentyPixelsBeforeTheirColumnsEdge) {
   }
   const QRect name = view->visualRect(view->model()->index(2, 0));
   EXPECT_LT(LeftmostInk(shot, name), name.left() + 16) << "names stay on the left";
+}
+
+TEST_F(MtrlListaTest, PrintAndUtskriftWriteTheirReportsIntoTheChosenPdf) {
+  MessageWatch meddelanden;
+  QtProgram p{SkrivProjekt};
+  TForm1& f = p.program.Form1();
+  ClickTab(f.PageControl1, 3);
+  ClickOn(f.CheckBox1);
+  const std::string material = p.dir.File("material.pdf");
+  SkrivTillPdf(f.SkrivUtSpeedButton, material);
+  std::string text = PdfText(material);
+  for (const char* s : {"MATERIALMÄNGD", "Hus.kmd", "Purmo", "C22 600x800", "12", "13"})
+    EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+
+  ClickTab(f.PageControl1, 4);
+  ASSERT_TRUE(f.FelUtskriftSpeedButton.Enabled());
+  const std::string fel = p.dir.File("fel.pdf");
+  SkrivTillPdf(f.FelUtskriftSpeedButton, fel);
+  text = PdfText(fel);
+  for (const char* s : {"FELMEDDELANDE", "Hus.kf", "Hall", "Radiatoreffekt för låg"})
+    EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+  EXPECT_EQ(meddelanden.texts, std::vector<std::string>{});
 }
