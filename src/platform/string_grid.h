@@ -32,6 +32,8 @@ struct CellPaint {
   Color fontColor = colors::kWindowText;
   bool bold = false;
   bool hideText = false;  // the fill covers the text
+  // Above -1: the text right-aligned, ending this many pixels before the cell's right edge.
+  int rightInset = -1;
 };
 
 struct GridOptions {

@@ -288,6 +288,13 @@ class TForm1 : public plat::Form,
   void StringGrid2Click();
   void StringGrid2DblClick();
   void SoekResultatSpeedButtonClick();
+  // The material amounts (sammanstallning/mtrl_mangd.cpp).
+  void CheckBox1Click();
+  void NollStaellMtrl();
+  void VisaMtrlMangd();
+  void StringGrid8DrawCell(int ACol, int ARow, const plat::CellDrawState& State,
+                           plat::CellPaint& Paint);
+  void StringGrid8DblClick();
 
   // ---- Generella ändringar: generella_andringar/ ----
   void ConnectGenerellaAndringar();

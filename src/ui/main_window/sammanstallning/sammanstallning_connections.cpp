@@ -9,4 +9,7 @@ void TForm1::ConnectSammanstallning() {
   Connect(StringGrid2.OnClick, &TForm1::StringGrid2Click);
   Connect(StringGrid2.OnDblClick, &TForm1::StringGrid2DblClick);
   Connect(SoekResultatSpeedButton.OnClick, &TForm1::SoekResultatSpeedButtonClick);
+  Connect(CheckBox1.OnClick, &TForm1::CheckBox1Click);
+  Connect(StringGrid8.OnDrawCell, &TForm1::StringGrid8DrawCell);
+  Connect(StringGrid8.OnDblClick, &TForm1::StringGrid8DblClick);
 }

@@ -2,6 +2,7 @@
 // chosen in the printer set-up dialog, under the hourglass.
 #include "platform/application.h"
 #include "reports/skriv_ut_indata.h"
+#include "reports/skriv_ut_materialmangd.h"
 #include "reports/skriv_ut_resultat.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/timglas.h"
@@ -10,7 +11,11 @@ void TForm1::SkrivUtSpeedButtonClick() {
   if (!Projekt.FilOppen) return;
   plat::Application& app = Owner();
   if (!app.ExecutePrinterSetup()) return;
-  if (CheckBox1.Checked()) return;
+  if (CheckBox1.Checked()) {
+    const Timglas timglas(app);
+    reports::SkrivUtMaterialmangd(app.GetBackend().GetPrinter(), UtskriftsVal());
+    return;
+  }
   if (VisaResultatRadioGroup.ItemIndex() == 0) {
     const Timglas timglas(app);
     reports::SkrivUtIndata(
