@@ -5,7 +5,7 @@
 #include "calc/single.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "reports/decimal_format.h"
+#include "project/decimal_format.h"
 
 namespace reports {
 
@@ -16,8 +16,8 @@ float Golvyta(const project::IndataPost& rum, char separator) {
   const std::string langd = rum.RumsLangd();
   if (bredd.empty() || langd.empty()) return 0;
   try {
-    return calc::ToSingle(plat::StrToFloat(DecimalFormat(bredd, separator), separator) *
-                          plat::StrToFloat(DecimalFormat(langd, separator), separator));
+    return calc::ToSingle(plat::StrToFloat(project::DecimalFormat(bredd, separator), separator) *
+                          plat::StrToFloat(project::DecimalFormat(langd, separator), separator));
   } catch (const plat::PlatformError&) {
     return 0;
   }

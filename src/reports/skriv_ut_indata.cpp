@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/numbers.h"
+#include "project/decimal_format.h"
 #include "project/indata_post.h"
 #include "reports/rapport_ram.h"
 
@@ -144,9 +145,9 @@ class Indatarapport {
         return 1;
       case kOmsattning:
         ram_.Skriv(12, rum.InfiltrationsFlow());
-        under(1, fonster_.DecimalFormat(rum.RumsLangd()) + "x" +
-                     fonster_.DecimalFormat(rum.RumsBredd()) + "x" +
-                     fonster_.DecimalFormat(rum.RumsHojd()) + " m");
+        under(1, project::DecimalFormat(rum.RumsLangd(), fonster_.Separator) + "x" +
+                     project::DecimalFormat(rum.RumsBredd(), fonster_.Separator) + "x" +
+                     project::DecimalFormat(rum.RumsHojd(), fonster_.Separator) + " m");
         if (!antalRad) return 1;
         under(2, antal);
         return 2;

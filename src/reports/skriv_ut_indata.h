@@ -3,7 +3,6 @@
 // size and every surface, as typed. Nothing is computed but the layout.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/printer.h"
@@ -19,8 +18,8 @@ struct IndataFonstervarden {
   std::string RumsTemp;
   std::string YearMedelTemp;
   std::string HeatTo;
-  // The window's separator rule for decimal texts, applied to the room sizes.
-  std::function<std::string(const std::string&)> DecimalFormat;
+  // The decimal separator in force, into which the room sizes are put.
+  char Separator = ',';
 };
 
 void SkrivUtIndata(plat::Printer& printer, const Utskriftsval& val,

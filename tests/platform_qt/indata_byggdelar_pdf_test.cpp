@@ -84,8 +84,7 @@ class IndataByggdelarPdf : public ::testing::Test {
 
 TEST_F(IndataByggdelarPdf, TheInputReportReadsAsOnPaper) {
   plat::qt::QtPrinter printer(qprinter);
-  reports::SkrivUtIndata(printer, Val(),
-                         {1, "55", "45", "20", "7", "17", [](const std::string& t) { return t; }});
+  reports::SkrivUtIndata(printer, Val(), {1, "55", "45", "20", "7", "17", ','});
   EXPECT_FALSE(printer.Printing());
   ASSERT_TRUE(std::filesystem::exists(pdf));
   SaknasInte({"KALORVIK",

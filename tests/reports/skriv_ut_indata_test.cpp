@@ -54,11 +54,7 @@ class Indata : public ::testing::Test {
     f.RumsTemp = "20";
     f.YearMedelTemp = "7";
     f.HeatTo = "17";
-    // A comma locale: sizes stored with points show commas.
-    f.DecimalFormat = [](std::string text) {
-      std::replace(text.begin(), text.end(), '.', ',');
-      return text;
-    };
+    f.Separator = ',';  // a comma locale: sizes stored with points show commas
     return f;
   }
 

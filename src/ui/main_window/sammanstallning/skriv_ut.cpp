@@ -21,8 +21,7 @@ void TForm1::SkrivUtSpeedButtonClick() {
     reports::SkrivUtIndata(
         app.GetBackend().GetPrinter(), UtskriftsVal(),
         {InfiltrationRadioGroup.ItemIndex(), TilloppTempSpinEdit.Text(), ReturTempSpinEdit.Text(),
-         RumsTempSpinEdit.Text(), YearMedelTemp.Text(), HeatTo.Text(),
-         [this](const std::string& text) { return DecimalFormat(text); }});
+         RumsTempSpinEdit.Text(), YearMedelTemp.Text(), HeatTo.Text(), Separator()});
   }
   if (VisaResultatRadioGroup.ItemIndex() == 1) {
     const Timglas timglas(app);
