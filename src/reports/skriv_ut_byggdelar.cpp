@@ -3,13 +3,13 @@
 #include <array>
 
 #include "project/indata_post.h"
+#include "reports/byggdel_kolumner.h"
 #include "reports/rapport_ram.h"
 
 namespace reports {
 
 namespace {
 
-constexpr std::array<float, 12> kKolumnMm = {17, 40, 50, 70, 90, 110, 130, 150, 113, 139, 164, 182};
 constexpr int kByggdelar = 30;
 
 void SkrivRubriker(RapportRam& ram) {
@@ -36,7 +36,7 @@ void SkrivUtByggdelar(plat::Printer& printer, const Utskriftsval& val) {
   RapportRam ram(printer, val);
   ram.Ramstart();
   ram.OppnaProjektFil();
-  ram.ForstaSida("BYGGDELARS DATA", kKolumnMm);
+  ram.ForstaSida("BYGGDELARS DATA", kByggdelKolumnerMm);
   ram.RadNer(3);
   SkrivRubriker(ram);
 

@@ -6,14 +6,13 @@
 
 #include "platform/numbers.h"
 #include "project/mangd_post.h"
+#include "reports/byggdel_kolumner.h"
 #include "reports/rapport_ram.h"
 
 namespace reports {
 
 namespace {
 
-// Millimetres; the report prints at columns 0, 1, 3, 4 and 11 only.
-constexpr std::array<float, 12> kKolumnMm = {17, 40, 50, 70, 90, 110, 130, 150, 113, 139, 164, 182};
 // Lines kept free at the bottom of a page.
 constexpr int kReserv = 3;
 constexpr const char* kMangd = "Mängd";
@@ -35,7 +34,7 @@ void SkrivUtMaterialmangd(plat::Printer& printer, const Utskriftsval& val) {
   ram.OppnaProjektFil();
   ram.OppnaSidoFil<project::MangdPost>();
   const std::vector<project::MangdPost> poster = ram.Projekt().LasAlla<project::MangdPost>();
-  ram.ForstaSida("MATERIALMÄNGD", kKolumnMm);
+  ram.ForstaSida("MATERIALMÄNGD", kByggdelKolumnerMm);
 
   ram.RadNer(2);
   std::string senast;
