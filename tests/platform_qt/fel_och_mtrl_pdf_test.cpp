@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "pdf_utskrift.h"
 #include "platform/qt/qt_printer.h"
 #include "reports/skriv_ut_felmeddelanden.h"
 #include "reports/skriv_ut_materialmangd.h"
@@ -18,18 +19,6 @@
 #include "ui/projekt_fil.h"
 
 namespace {
-
-// The text of a PDF, its layout kept, as pdftotext reads it.
-std::string PdfText(const std::string& pdf) {
-  const std::string command = "pdftotext -layout '" + pdf + "' -";
-  std::string text;
-  if (FILE* out = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
-    ::pclose(out);
-  }
-  return text;
-}
 
 class RapportPdf : public ::testing::Test {
  protected:
@@ -51,7 +40,7 @@ class RapportPdf : public ::testing::Test {
     if (const char* shots = std::getenv("KALORVIK_SCREENSHOTS"))
       std::filesystem::copy_file(pdf, std::filesystem::path(shots) / (namn + ".pdf"),
                                  std::filesystem::copy_options::overwrite_existing);
-    return PdfText(pdf);
+    return pdf_utskrift::Text(pdf);
   }
 
   TempDir dir;

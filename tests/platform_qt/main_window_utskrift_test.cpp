@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "pdf_utskrift.h"
 #include "platform_qt/main_window_program.h"
 #include "platform_qt/qt_test_support.h"
 #include "project/projekt_fil.h"
@@ -44,16 +45,6 @@ void SkrivProjekt(const TempDir& dir) {
   project::ProjektFil(dir.File("Hus")).Skapa(std::vector<project::IndataPost>{allmant, rum});
 }
 
-std::string PdfText(const std::string& pdf) {
-  std::string ut;
-  std::unique_ptr<FILE, int (*)(FILE*)> ror(::popen(("pdftotext '" + pdf + "' -").c_str(), "r"),
-                                            ::pclose);
-  char buf[4096];
-  for (std::size_t n; ror && (n = std::fread(buf, 1, sizeof buf, ror.get())) > 0;)
-    ut.append(buf, n);
-  return ut;
-}
-
 class MainWindowUtskrift : public testing::Test, protected WidgetClicks {};
 
 TEST_F(MainWindowUtskrift, PrintWritesTheResultsIntoThePdfChosenInTheDialog) {
@@ -75,7 +66,7 @@ TEST_F(MainWindowUtskrift, PrintWritesTheResultsIntoThePdfChosenInTheDialog) {
       [&] { ClickOn(f.SkrivUtSpeedButton); });
   EXPECT_EQ(meddelanden.texts, std::vector<std::string>{});
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string text = PdfText(pdf);
+  const std::string text = pdf_utskrift::Text(pdf);
   for (const char* del : {"RESULTAT", "Kv. Eken 3", "Vardagsrum", "1525", "6.2",
                           "Purmo C22 600x1400, (1620 W)", "Radiatoreffekt installerad max:"})
     EXPECT_NE(text.find(del), std::string::npos) << del;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "pdf_utskrift.h"
 #include "platform/qt/binding.h"
 #include "platform_qt/main_window_program.h"
 #include "platform_qt/qt_test_support.h"
@@ -42,16 +43,6 @@ void SkrivProjekt(const TempDir& dir) {
   projekt_fil::Put(hall, rums_fil::RadiatorBeteckning(1), "C22 600x1200");
   projekt_fil::Write(dir.File("Hus.kdi"), {projekt_fil::Allmant(), rum, hall});
   fel_fil::Skriv(dir.File("Hus.kf"), {{2, "Hall", "Radiatoreffekt f\xF6r l\xE5g"}});
-}
-
-std::string PdfText(const std::string& pdf) {
-  std::string text;
-  std::unique_ptr<FILE, int (*)(FILE*)> out(::popen(("pdftotext '" + pdf + "' -").c_str(), "r"),
-                                            ::pclose);
-  char buffer[4096];
-  for (std::size_t n; out && (n = std::fread(buffer, 1, sizeof buffer, out.get())) > 0;)
-    text.append(buffer, n);
-  return text;
 }
 
 class MtrlListaTest : public testing::Test, protected WidgetClicks {
@@ -124,7 +115,7 @@ TEST_F(MtrlListaTest, PrintAndUtskriftWriteTheirReportsIntoTheChosenPdf) {
   ClickOn(f.CheckBox1);
   const std::string material = p.dir.File("material.pdf");
   SkrivTillPdf(f.SkrivUtSpeedButton, material);
-  std::string text = PdfText(material);
+  std::string text = pdf_utskrift::Text(material);
   for (const char* s : {"MATERIALMÄNGD", "Hus.kmd", "Purmo", "C22 600x800", "12", "13"})
     EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 
@@ -132,7 +123,7 @@ TEST_F(MtrlListaTest, PrintAndUtskriftWriteTheirReportsIntoTheChosenPdf) {
   ASSERT_TRUE(f.FelUtskriftSpeedButton.Enabled());
   const std::string fel = p.dir.File("fel.pdf");
   SkrivTillPdf(f.FelUtskriftSpeedButton, fel);
-  text = PdfText(fel);
+  text = pdf_utskrift::Text(fel);
   for (const char* s : {"FELMEDDELANDE", "Hus.kf", "Hall", "Radiatoreffekt för låg"})
     EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
   EXPECT_EQ(meddelanden.texts, std::vector<std::string>{});
