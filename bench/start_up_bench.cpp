@@ -9,7 +9,7 @@
 #include "app/program.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/ui.h"
+#include "qt_ui.h"
 
 namespace {
 
@@ -23,14 +23,7 @@ class StartUpBackend : public plat::qt::QtBackend {
 };
 
 void StartTillRitatFonster(benchmark::State& state) {
-  static plat::qt::Ui* ui = [] {
-    static int argc = 1;
-    static char name[] = "kalorvik_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new plat::qt::Ui(argc, argv);
-  }();
-  (void)ui;
+  bench::QtUi();
   std::filesystem::create_directories(std::filesystem::temp_directory_path() / "kalorvik-bench");
   for (auto _ : state) {
     StartUpBackend backend;

@@ -45,6 +45,8 @@ class TempProjekt {
     allmant.SetTilloppTemp("55");
     allmant.SetReturTemp("45");
     allmant.SetRumsTemp("20");
+    allmant.SetTextStorlek("10");
+    allmant.SetRadavst("12");
     project::WritePost(fil, 0, allmant);
     // Two windows, a door and seven other surfaces, some numbers typed with a point.
     const char* const namn[kYtorPerRum][2] = {
@@ -69,6 +71,10 @@ class TempProjekt {
       }
       rum.SetRumsTemp("20");
       rum.SetTransmission("2100");
+      // The powers as the room page stores them once the room has been computed.
+      rum.SetInfiltrationsFlow("4");
+      rum.SetInfiltrationEffekt("163");
+      rum.SetTilluftsEffekt("0");
       for (int k = 1; k <= kRadiatorerPerRum; ++k) {
         rum.SetRadiatorBeteckning(k, "Purmo C22 600x1000");
         rum.SetRadiatorMaxEffekt(k, "1000");

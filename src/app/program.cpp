@@ -44,8 +44,9 @@ void Program::Start(const std::vector<std::string>& arguments) {
   windows_.Nfaktor = nfaktor_.get();
   splashForm_ = std::make_unique<TSplashForm>(app_);
   windows_.SplashForm = splashForm_.get();
-  kopRum_ = std::make_unique<TKopRum>(app_);
+  kopRum_ = std::make_unique<TKopRum>(app_, windows_);
   windows_.KopRum = kopRum_.get();
+  kopRum_->FormCreate();
 
   form1_->Show();
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -51,6 +52,8 @@ void RecordFile::Open() { OpenWith(O_RDWR, "kan inte öppna filen"); }
 void RecordFile::OpenReadOnly() { OpenWith(O_RDONLY, "kan inte öppna filen"); }
 
 void RecordFile::Create() { OpenWith(O_RDWR | O_CREAT | O_TRUNC, "kan inte skapa filen"); }
+
+void RecordFile::CreateNew() { OpenWith(O_RDWR | O_CREAT | O_EXCL, "kan inte skapa filen"); }
 
 void RecordFile::OpenWith(int flags, const char* failure) {
   if (fd_ >= 0) {
@@ -144,6 +147,19 @@ void RecordFile::Truncate() {
     result = ::ftruncate(fd_, length);
   } while (result != 0 && errno == EINTR);
   if (result != 0) Fail("kan inte korta filen");
+}
+
+void RecordFile::Sync() {
+  RequireOpen();
+  int result;
+  do {
+    result = ::fsync(fd_);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) Fail("kan inte skriva filen");
+}
+
+void RecordFile::Rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) throw IoError("kan inte byta namn på filen", to);
 }
 
 void RecordFile::Erase(const std::string& path) {

@@ -23,6 +23,8 @@ class RecordFile {
   void Open();          // an existing file, for reading and writing
   void OpenReadOnly();  // an existing file, for reading only
   void Create();        // a new empty file for reading and writing; an existing one is emptied
+  // A new empty file; a file of that name that exists already fails and stays as it was.
+  void CreateNew();
 
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
@@ -48,11 +50,15 @@ class RecordFile {
 
   // Cuts the file at the position, which becomes its end.
   void Truncate();
+  // What was written reaches the disk before this returns.
+  void Sync();
 
   const std::string& Path() const { return path_; }
   std::size_t RecordSize() const { return record_size_; }
 
   static void Erase(const std::string& path);
+  // `from` takes the place of `to` in one step: `to` is either as it was or replaced whole.
+  static void Rename(const std::string& from, const std::string& to);
   // True for an existing file that is not a directory.
   static bool Exists(const std::string& path);
 

@@ -1,10 +1,12 @@
 #include "platform/scripted_printer.h"
 
+#include "platform/errors.h"
 #include "platform/utf8.h"
 
 namespace plat {
 
 void ScriptedPrinter::BeginDoc() {
+  if (refusesJob) throw PlatformError("Utskriften kunde inte påbörjas på skrivaren.");
   printing = true;
   page = 1;
   printed.clear();

@@ -1,5 +1,5 @@
-// A printer for tests: fixed metrics (300 dpi on 190 mm of printable width) and a log of
-// every call, so a test can read what was printed where.
+// A printer for tests: fixed metrics (300 dpi on 190 mm of printable width unless a test sets
+// others) and a log of every call, so a test can read what was printed where.
 #pragma once
 
 #include <string>
@@ -39,9 +39,9 @@ class ScriptedPrinter : public Printer {
   int TextWidth(const std::string& text) const override;
   int TextHeight(const std::string&) const override { return size * 4; }
 
-  int PageWidthMm() const override { return 190; }
-  int PageWidthPx() const override { return 2244; }
-  int PageHeightPx() const override { return 3300; }
+  int PageWidthMm() const override { return widthMm; }
+  int PageWidthPx() const override { return widthPx; }
+  int PageHeightPx() const override { return heightPx; }
 
   std::string title;
   bool printing = false;
@@ -51,6 +51,11 @@ class ScriptedPrinter : public Printer {
   int size = 10;
   bool bold = false;
   std::vector<PrintedText> printed;
+  int widthMm = 190;
+  int widthPx = 2244;
+  int heightPx = 3300;
+  // A printer that cannot begin a job raises PlatformError from BeginDoc.
+  bool refusesJob = false;
 };
 
 }  // namespace plat

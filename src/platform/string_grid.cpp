@@ -1,6 +1,7 @@
 #include "platform/string_grid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/form.h"
@@ -63,6 +64,28 @@ void StringGrid::SetCell(int col, int row, const std::string& text) {
   cell = text;
   Notify(Change::Cell, col, row);
   if (editorOpen_ && col == col_ && row == row_) Notify(Change::EditorText, col, row);
+}
+
+void StringGrid::SetRowsFrom(int first, std::vector<std::vector<std::string>> rows) {
+  first = std::clamp(first, fixedRows_, rowCount_);
+  cells_.resize(static_cast<size_t>(first));
+  for (auto& r : rows) {
+    r.resize(static_cast<size_t>(colCount_));
+    cells_.push_back(std::move(r));
+  }
+  const int n = std::max(static_cast<int>(cells_.size()), fixedRows_ + 1);
+  cells_.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(colCount_)));
+  const bool grown = n != rowCount_;
+  rowCount_ = n;
+  if (row_ >= n) {
+    row_ = n - 1;
+    editorOpen_ = false;
+    selection_ = {col_, row_, col_, row_};
+  }
+  topRow_ = std::clamp(topRow_, fixedRows_, n - 1);
+  if (grown) Notify(Change::RowCount);
+  Notify(Change::Repaint);
+  if (editorOpen_ && row_ >= first) Notify(Change::EditorText, col_, row_);
 }
 
 bool StringGrid::SetCurrent(int col, int row) {

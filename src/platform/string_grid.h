@@ -32,6 +32,8 @@ struct CellPaint {
   Color fontColor = colors::kWindowText;
   bool bold = false;
   bool hideText = false;  // the fill covers the text
+  // Above -1: the text right-aligned, ending this many pixels before the cell's right edge.
+  int rightInset = -1;
 };
 
 struct GridOptions {
@@ -59,6 +61,10 @@ class StringGrid : public Control {
   // Outside the grid: reading gives "", writing does nothing.
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& text);
+  // Puts `rows` in place of every row from `first` (>= the fixed rows) on, each cut or padded
+  // to the column count: the row count becomes first + rows.size(), at least one data row.
+  // A view of tens of thousands of rows is filled with one notice, not one per cell.
+  void SetRowsFrom(int first, std::vector<std::vector<std::string>> rows);
 
   int Col() const { return col_; }
   int Row() const { return row_; }

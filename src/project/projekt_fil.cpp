@@ -203,10 +203,27 @@ void ProjektFil::RaknaOmAllaRum(const RumsSteg& steg) const {
 }
 
 void ProjektFil::RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& steg) const {
+  RaknaOm(nullptr, kontroll, steg);
+}
+
+void ProjektFil::RaknaOmAllmantOchAllaRum(const RumsSteg& allmant, const RumsSteg& steg) const {
+  RaknaOm(&allmant, RumsKontroll(), steg);
+}
+
+void ProjektFil::RaknaOm(const RumsSteg* allmant, const RumsKontroll& kontroll,
+                         const RumsSteg& steg) const {
   constexpr std::size_t kSize = IndataPost::kSize;
   // Opened for writing from the start: a file that cannot be written fails before any work.
   plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
   fil.Open();
+  IndataPost post0;
+  if (allmant) {
+    std::vector<std::uint8_t> bytes(kSize);
+    fil.Seek(0);
+    fil.Read(bytes);
+    post0 = IndataPost(bytes);
+    (*allmant)(post0);
+  }
   const std::int64_t antalRum = std::max<std::int64_t>(fil.Size() - 1, 0);
   std::vector<std::uint8_t> block(Byte(std::min(antalRum, kBlockPoster), kSize));
   const auto lasBlock = [&](std::int64_t forsta) {
@@ -243,6 +260,10 @@ void ProjektFil::RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& st
     andringar.Tillampa(forsta, del);
     fil.Seek(1 + forsta);
     fil.WriteRecords(del);
+  }
+  if (allmant) {
+    fil.Seek(0);
+    fil.Write(post0.Bytes());
   }
   fil.Close();
 }

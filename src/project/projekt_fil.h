@@ -76,6 +76,22 @@ class ProjektFil {
   // A failure before the cut leaves the last room twice, never none.
   void TaBortRum(std::int64_t n) const;
 
+  // ---- The project as a whole: saving it under another name and deleting it ----
+  // Whether `annan`'s project file is this one's, also under another spelling (a link, "..",
+  // another letter case where the file system folds it): the files are compared, not names.
+  bool SammaProjektFil(const ProjektFil& annan) const;
+  // Whether one of this project's existing files is one of `annan`'s files.
+  bool DelarFilMed(const ProjektFil& annan) const;
+  // The project file copied record by record into `ny`'s project file. The copy is written
+  // under a temporary name beside its target and takes the target's place only when it is
+  // complete, so a failure leaves an existing target as it was and no part of a copy behind;
+  // a target that is a link keeps pointing at the file that then holds the copy.
+  void KopieraTill(const ProjektFil& ny) const;
+  // The project's files that exist: exactly the project file and its side files, project file
+  // first, never found by a pattern, so another project whose name begins the same way is no
+  // part of this one. A directory of such a name is no file of the project.
+  std::vector<std::string> BefintligaFiler() const;
+
   // The pass over every room, room 1 first: each room is read and `steg` changes it; only
   // when every room has been computed is anything written, each room in its place. A step that
   // throws ends the pass with its error and leaves the file as it was. `kontroll` looks at
@@ -91,8 +107,13 @@ class ProjektFil {
   using RumsKontroll = std::function<void(const IndataPost&)>;
   void RaknaOmAllaRum(const RumsSteg& steg) const;
   void RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& steg) const;
+  // The same pass with record 0 first, changed by `allmant`: record 0 and every room are
+  // written only when all of them have been computed, so a failing room leaves record 0 too.
+  void RaknaOmAllmantOchAllaRum(const RumsSteg& allmant, const RumsSteg& steg) const;
 
  private:
+  void RaknaOm(const RumsSteg* allmant, const RumsKontroll& kontroll, const RumsSteg& steg) const;
+
   std::string projektFilNamn_;
 };
 

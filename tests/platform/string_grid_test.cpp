@@ -364,6 +364,34 @@ TEST_F(StringGridTest, TheCurrentCellDrawsFocusedOnlyWhileTheGridHasTheFocus) {
   EXPECT_FALSE(state.selected);
 }
 
+TEST_F(StringGridTest, RowsPutInPlaceAtOnceWithOneNotice) {
+  ChangeRecorder recorder;
+  grid.SetObserver(&recorder);
+  grid.SetCell(0, 1, "Rubrik");
+  grid.SetCell(3, 8, "gammal");
+  grid.SetCurrent(2, 8);
+  recorder.changes.clear();
+  grid.SetRowsFrom(2, {{"a", "b"}, {}, std::vector<std::string>(12, "lång")});
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(grid.Cell(0, 1), "Rubrik");
+  EXPECT_EQ(grid.Cell(1, 2), "b");
+  EXPECT_EQ(grid.Cell(2, 2), "");
+  EXPECT_EQ(grid.Cell(0, 3), "");
+  EXPECT_EQ(grid.Cell(8, 4), "lång");
+  EXPECT_EQ(grid.Cell(9, 4), "");
+  EXPECT_EQ(grid.Row(), 4);
+  ASSERT_EQ(recorder.changes.size(), 2u);
+  EXPECT_EQ(recorder.changes[0].what, Change::RowCount);
+  EXPECT_EQ(recorder.changes[1].what, Change::Repaint);
+
+  // No rows keep the one empty data row a grid always has; the headings stay.
+  grid.SetRowsFrom(2, {});
+  EXPECT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.Cell(0, 2), "");
+  EXPECT_EQ(grid.Cell(0, 1), "Rubrik");
+  grid.SetObserver(nullptr);
+}
+
 TEST_F(StringGridTest, TensOfThousandsOfRows) {
   grid.SetRowCount(50002);
   for (int r = 2; r < grid.RowCount(); ++r) grid.SetCell(0, r, std::to_string(r));

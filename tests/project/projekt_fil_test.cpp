@@ -225,6 +225,27 @@ TEST_F(ProjektFilTest, AFailingRoomLeavesTheFileAsItWas) {
   }
 }
 
+TEST_F(ProjektFilTest, RecordZeroTakenAlongIsWrittenOnlyWithEveryRoom) {
+  Skriv(3);
+  const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
+  const auto allmant = [](IndataPost& post) { post.SetUteTemp("-20"); };
+  for (int stegFel : {1, 3}) {
+    SCOPED_TRACE(stegFel);
+    int steg = 0;
+    EXPECT_THROW(fil.RaknaOmAllmantOchAllaRum(allmant,
+                                              [&](IndataPost& rum) {
+                                                rum.SetTransmission("1");
+                                                if (++steg == stegFel)
+                                                  throw plat::ConvertError("steg");
+                                              }),
+                 plat::ConvertError);
+    EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
+  }
+  fil.RaknaOmAllmantOchAllaRum(allmant, [](IndataPost& rum) { rum.SetTransmission("1"); });
+  EXPECT_EQ(fil.LasAllmant().UteTemp(), "-20");
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(fil.LasRum(n).Transmission(), "1");
+}
+
 TEST_F(ProjektFilTest, AProjectWithoutRoomsOrFileGivesThePassNothing) {
   fil.Skapa<IndataPost>();
   fil.SkrivAllmant(IndataPost());

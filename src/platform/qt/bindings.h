@@ -17,6 +17,7 @@ class SpinButton;
 class Container;
 class PageControl;
 class StringGrid;
+class DirectoryListBox;
 }  // namespace plat
 
 namespace plat::qt {
@@ -36,5 +37,6 @@ QWidget* BindSpinButton(SpinButton& spin, QWidget* parent);
 QWidget* BindContainer(Container& container, QWidget* parent);
 QWidget* BindPageControl(PageControl& pages, QWidget* parent);
 QWidget* BindStringGrid(StringGrid& grid, QWidget* parent);
+QWidget* BindDirectoryList(DirectoryListBox& list, QWidget* parent);
 
 }  // namespace plat::qt

@@ -39,9 +39,11 @@ void PaintGridCell(QPainter& painter, const QRect& rect, const StringGrid& grid,
     f.setBold(grid.FontBold() || paint.bold);
     painter.setFont(f);
     painter.setPen(text);
-    painter.drawText(rect.adjusted(2, 0, -1, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ToQ(grid.Cell(col, row)));
+    const bool right = paint.rightInset > -1;
+    painter.drawText(
+        rect.adjusted(2, 0, right ? -paint.rightInset : -1, 0),
+        (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+        ToQ(grid.Cell(col, row)));
   }
   if (current && focused && !grid.EditorMode()) {
     QPen dots(palette.color(QPalette::Text), 1, Qt::DotLine);

@@ -224,6 +224,9 @@ void GridView::ShowCurrent() {
 
 void GridView::ShowTopRow() {
   const int value = grid_->TopRow() - grid_->FixedRows();
+  // Rows added in the same handler widen the scroll range only at the view's next layout;
+  // lay out now so the new top row is not cut to the old range.
+  if (value > verticalScrollBar()->maximum()) executeDelayedItemsLayout();
   if (verticalScrollBar()->value() != value) verticalScrollBar()->setValue(value);
 }
 

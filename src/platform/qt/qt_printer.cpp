@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <cmath>
 
+#include "platform/errors.h"
 #include "platform/qt/qt_convert.h"
 
 namespace plat::qt {
@@ -13,13 +14,20 @@ void QtPrinter::SetTitle(const std::string& title) { printer_.setDocName(ToQ(tit
 
 void QtPrinter::BeginDoc() {
   if (painter_.isActive()) return;
-  painter_.begin(&printer_);
+  if (!painter_.begin(&printer_)) {
+    const QString fil = printer_.outputFileName();
+    throw PlatformError(fil.isEmpty() ? "Utskriften kunde inte påbörjas på skrivaren " +
+                                            FromQ(printer_.printerName()) + "."
+                                      : "Utskriften kunde inte påbörjas: filen " + FromQ(fil) +
+                                            " går inte att skriva.");
+  }
   painter_.setFont(font_);
   painter_.setPen(Qt::black);
 }
 
 void QtPrinter::NewPage() {
-  if (painter_.isActive()) printer_.newPage();
+  if (painter_.isActive() && !printer_.newPage())
+    throw PlatformError("Skrivaren kunde inte börja en ny sida.");
 }
 
 void QtPrinter::EndDoc() {

@@ -1,6 +1,7 @@
 // The real printer: a QPainter on one shared QPrinter (a system printer or a PDF file, as
 // the printer set-up dialog chose). Coordinates are device pixels; text is placed by its
-// top-left corner, so it is drawn at y + ascent.
+// top-left corner, so it is drawn at y + ascent. A job that cannot begin (no printer, a PDF
+// file that cannot be written) and a page that cannot be started raise PlatformError.
 #pragma once
 
 #include <QFont>

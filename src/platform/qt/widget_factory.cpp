@@ -7,6 +7,7 @@
 
 #include "platform/buttons.h"
 #include "platform/combo_box.h"
+#include "platform/directory_list_box.h"
 #include "platform/menu.h"
 #include "platform/page_control.h"
 #include "platform/qt/bindings.h"
@@ -40,6 +41,7 @@ QWidget* BuildBound(Control& control, QWidget* parent) {
   if (auto* x = dynamic_cast<Image*>(c)) return BindImage(*x, parent);
   if (auto* x = dynamic_cast<SpeedButton*>(c)) return BindButton(*x, parent);
   if (auto* x = dynamic_cast<SpinButton*>(c)) return BindSpinButton(*x, parent);
+  if (auto* x = dynamic_cast<DirectoryListBox*>(c)) return BindDirectoryList(*x, parent);
   if (auto* x = dynamic_cast<PageControl*>(c)) return BindPageControl(*x, parent);
   if (auto* x = dynamic_cast<Container*>(c)) return BindContainer(*x, parent);
   return nullptr;

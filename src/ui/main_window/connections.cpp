@@ -16,7 +16,7 @@ void TForm1::ConnectHandlers() {
   ConnectFilhantering();
   ConnectAllmannaIndata();
   ConnectIndata();
-  ConnectGenerellaAndringar();
   ConnectSammanstallning();
   ConnectFelmeddelande();
+  ConnectGenerellaAndringar();
 }

@@ -2,6 +2,7 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "project/decimal_format.h"
 #include "ui/main_window/main_window.h"
 
 void TForm1::ProbeDecimalSeparator() {
@@ -14,9 +15,5 @@ void TForm1::ProbeDecimalSeparator() {
 }
 
 std::string TForm1::DecimalFormat(const std::string& text) const {
-  std::string out = text;
-  const char from = Projekt.DecimalPunkt ? ',' : '.';
-  const size_t at = out.find(from);
-  if (at != std::string::npos) out[at] = Projekt.DecimalPunkt ? '.' : ',';
-  return out;
+  return project::DecimalFormat(text, Separator());
 }

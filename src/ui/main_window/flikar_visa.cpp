@@ -13,25 +13,24 @@
 #include "ui/main_window/grids/byggdelsval_grid.h"
 #include "ui/main_window/main_window.h"
 
-namespace {
-
-// The building-part name list, the drag source of the surface grid: one row per name from the
-// first row of the building-part grid down to the first empty name.
-void ByggByggdelLista(TForm1& f) {
+// One row per name from the first row of the building-part grid down to the first empty name.
+void TForm1::ByggByggdelLista() {
   using namespace byggdelsval_grid;
-  plat::StringGrid& lista = f.StringGrid4;
+  plat::StringGrid& lista = StringGrid4;
   lista.SetRowCount(kTomRader);
   lista.SetCell(kNamn, kForstaRad, "");
-  for (int i = kForstaRad; !f.StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)).empty(); ++i) {
+  for (int i = kForstaRad; !StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)).empty(); ++i) {
     lista.SetRowCount(lista.RowCount() + 1);
-    lista.SetCell(kNamn, i, f.StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)));
+    lista.SetCell(kNamn, i, StringGrid3.Cell(byggdel_grid::kNamn, ByggdelRad(i)));
   }
-  f.KolumnBredd();
+  KolumnBredd();
   lista.SetRowCount(lista.RowCount() - 1);
 }
 
+namespace {
+
 void VisaIndataSidan(TForm1& f) {
-  ByggByggdelLista(f);
+  f.ByggByggdelLista();
   project::ProjektTillstand& p = f.Projekt;
   if (!p.FilTom && p.FilOppen && !p.RumNytt) {
     f.HamtaTransData(plat::StrToInt(f.Nummer.Text()), false);

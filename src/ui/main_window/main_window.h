@@ -6,13 +6,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/numbers.h"
 #include "project/projekt_fil.h"
 #include "project/projekt_tillstand.h"
+#include "reports/utskriftsval.h"
 #include "ui/main_window/allmanna_indata/allmanna_indata_sida.h"
 #include "ui/main_window/felmeddelande/felmeddelande_sida.h"
 #include "ui/main_window/filhantering/filhantering_sida.h"
@@ -21,6 +24,10 @@
 #include "ui/main_window/indata/indata_sida.h"
 #include "ui/main_window/sammanstallning/sammanstallning_sida.h"
 #include "ui/program_windows.h"
+
+namespace generella {
+struct NyaVarden;
+}
 
 // The frame comes before the pages and the pages in tab order, so every control is created
 // after its parent and in the order the window always had.
@@ -62,6 +69,9 @@ class TForm1 : public plat::Form,
   // number is then in the dialog's number box. Each caller prepares the dialog first.
   bool DialogBoxRutin();
   void KolumnBredd();
+  // The building-part name list of the room page, the drag source of the surface grid, as
+  // the page builds it when it is shown.
+  void ByggByggdelLista();
 
   // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
   void HamtaAllmIndata();
@@ -73,6 +83,8 @@ class TForm1 : public plat::Form,
   void InfiltrationTypChange();
   std::string InfiltrationEffektChange(const std::string& Flow, const std::string& TempInne,
                                        const std::string& TempUte);
+  // A stored room's window and door frame length, unrounded.
+  float LopmeterKarm(const project::IndataPost& rum) const;
 
   // Indata (indata/): the room record, its surfaces, its heat loss and its radiators.
   void HamtaTransData(int Nr, bool Kopia);
@@ -103,6 +115,11 @@ class TForm1 : public plat::Form,
   void VisaIndata();
   void VisaResultat();
   void VisaFel();
+  // Keeps the hint of "&Print" in step with the report it will print; the view's and the
+  // "&Mängd" box's click handlers call it last.
+  void PrintHint();
+  // The project and the print settings every report takes, as they stand now.
+  reports::Utskriftsval UtskriftsVal() const;
   // The radiators of every room against its need: rebuilds the error file and the error list;
   // true when no room failed.
   bool RadiatorEffektKontroll();
@@ -159,6 +176,16 @@ class TForm1 : public plat::Form,
   void AktiveraProjektKontroller(bool on);
   void ResetDialog();
   void NollStaellAllmData();
+  // Save as and deleting projects and directories (spara_som.cpp, radera.cpp).
+  void SaveAsButtonClick();
+  void RaderaFilButtonClick();
+  void RaderaBiblButtonClick();
+  // The open project was deleted: nothing of it stays shown and nothing that needs it works.
+  void ProjektRaderat();
+  // The user list (anvandar_lista.cpp).
+  void NyAnvButtonClick();
+  void UserComboBoxClick();
+  void UserComboBoxDblClick();
   void UserInfoUpDate();
 
   // ---- Allmänna indata: allmanna_indata/ ----
@@ -170,6 +197,10 @@ class TForm1 : public plat::Form,
   void StringGrid3Exit();
   void InfiltrationRadioGroupClick();
   void InfiltrationRadioGroupEnter();
+  // Fetching the building parts of another project file.
+  void HamtaByggDelarClick();
+  void HamtaByggdelarsData(const std::string& FilNamn);
+  void SkrivByggdelSpeedButtonClick();
   // Field checks (allm_falt_kontroll.cpp).
   void TilluftsTempAllmChange();
   void UteTempEditChange();
@@ -247,21 +278,39 @@ class TForm1 : public plat::Form,
   bool ErrorCellsGrid1[31][32] = {};
   bool ErrorCell = false;
 
-  // ---- Sammanställning: sammanstallning/ ----
-  void ConnectSammanstallning();
-  void EnergiSpeedButtonClick();
-  // The stored rooms' design powers summed per room temperature, into StringGrid7.
-  void SummeraTotalEffekt();
-  // The degree hours of each room temperature in StringGrid7.
-  void SummaGradTimmar();
-
-  // ---- Felmeddelande: felmeddelande/ ----
+  // ---- Felmeddelande: the print button; Sammanställning's is below ----
   void ConnectFelmeddelande();
+  void SkrivUtSpeedButtonClick();
+  void FelUtskriftSpeedButtonClick();
+  // The error search (felmeddelande/).
   void SoekFelSpeedButtonClick();
   // Appends every room without transmission data to the error file and the error list; true
   // when there is none.
   bool FelKontroll();
   void StringGrid6DblClick();
+  // ---- Sammanställning: sammanstallning/ ----
+  void ConnectSammanstallning();
+  void VisaResultatRadioGroupClick();
+  void VisaIndataGrid();
+  void VisaResultatGrid();
+  void NollStaellGrid2();
+  void StringGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid2Click();
+  void StringGrid2DblClick();
+  void SoekResultatSpeedButtonClick();
+  // The material amounts (sammanstallning/mtrl_mangd.cpp).
+  void CheckBox1Click();
+  void NollStaellMtrl();
+  void VisaMtrlMangd();
+  void StringGrid8DrawCell(int ACol, int ARow, const plat::CellDrawState& State,
+                           plat::CellPaint& Paint);
+  void StringGrid8DblClick();
+  // The annual energy (sammanstallning/arsenergi.cpp).
+  void EnergiSpeedButtonClick();
+  // The stored rooms' design powers summed per room temperature, into StringGrid7.
+  void SummeraTotalEffekt();
+  // The degree hours of each room temperature in StringGrid7.
+  void SummaGradTimmar();
 
   // ---- Generella ändringar: generella_andringar/ ----
   void ConnectGenerellaAndringar();
@@ -270,6 +319,27 @@ class TForm1 : public plat::Form,
   void NyUteTempChange();
   void NyOmsExit();
   void StringGrid9Exit();
+  void StringGrid9SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid9DrawCell(int ACol, int ARow, const plat::CellDrawState& State,
+                           plat::CellPaint& Paint);
+  // "Ändra och &Beräkna": the checks, the question, the pass and what follows it.
+  void CalkSpeedButtonClick();
+  bool TestUteTemperaturOK();
+  void TransDataChange();
+  void AndraRum(const generella::NyaVarden& v, project::IndataPost& rum);
+  // The formulas over stored texts (andring_formler.cpp); a surface that does not convert has
+  // no power.
+  std::optional<plat::Extended> TransEffektChange(const std::string& Antal,
+                                                  const std::string& Bredd, const std::string& Hojd,
+                                                  const std::string& Uvarde,
+                                                  const std::string& TempInne,
+                                                  const std::string& TempUte,
+                                                  const std::string& PaSlag) const;
+  std::string TilluftEffektChange(const std::string& TilluftFlow, const std::string& TilluftTemp,
+                                  const std::string& TempInne) const;
+  std::string InfiltrationFlowChange(const std::string& Langd, const std::string& Bredd,
+                                     const std::string& Hojd, const std::string& Oms) const;
+  std::string RumsTransmission(const project::IndataPost& rum) const;
 
   ProgramWindows& windows_;
 };

@@ -1,6 +1,5 @@
 // Record 0 and the "Allmänna indata" page: the general data and the building-part table
 // loaded into the page and saved from it.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include "platform/numbers.h"
 #include "project/indata_post.h"
 #include "project/projekt_tillstand.h"
+#include "ui/main_window/allmanna_indata/byggdel_tabell.h"
 #include "ui/main_window/falt_hjalp.h"
 #include "ui/main_window/grids/byggdel_grid.h"
 #include "ui/main_window/main_window.h"
@@ -99,8 +99,6 @@ const SystemTemp kSystemTemp[] = {
      &ProjektTillstand::BefRumsTemp},
 };
 
-using Byggdelsrad = std::array<std::string, byggdel_grid::kKolumner>;
-
 // Record 0 as the page shows it. Everything that can fail to convert is converted here,
 // before any control changes, so a bad record never leaves the page half this project and
 // half the one shown before.
@@ -110,8 +108,7 @@ struct AllmIndata {
   std::array<std::string, std::size(kInfiltrationsFalt)> infiltration;
   std::array<int, std::size(kUtskriftsFalt)> utskrift{};
   std::array<int, std::size(kTalFalt)> tal{};
-  std::array<Byggdelsrad, IndataPost::kYtor> byggdelar;
-  int rader = 0;
+  byggdel_tabell::Tabell byggdelar;
   std::array<int, std::size(kSystemTemp)> systemTemp{};
   std::string totalYta;
 };
@@ -146,23 +143,7 @@ AllmIndata Tolka(const IndataPost& post, const TForm1& form) {
   for (std::size_t i = 0; i < d.systemTemp.size(); ++i)
     d.systemTemp[i] = StrToInt((post.*kSystemTemp[i].get)());
   d.totalYta = IntToStr(post.TotalYta());
-
-  int namngivna = 0;
-  int hogsta = 0;
-  for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    if (post.Huvudyta(k).empty()) continue;
-    Byggdelsrad& rad = d.byggdelar[k - 1];
-    for (const grids::PostKolumn& c : byggdel_grid::kPost) {
-      const std::string text = (post.*c.get)(k);
-      rad[c.kolumn] = c.decimal ? form.DecimalFormat(text) : text;
-    }
-    ++namngivna;
-    hogsta = k;
-  }
-  // One row per named slot and an empty one after them; slots after a gap must still find
-  // their row.
-  d.rader = std::min(byggdel_grid::kRader,
-                     std::max(byggdel_grid::kTomRader + namngivna, byggdel_grid::Rad(hogsta) + 1));
+  d.byggdelar = byggdel_tabell::Tolka(post, form);
   return d;
 }
 
@@ -183,14 +164,7 @@ void TForm1::HamtaAllmIndata() {
     (this->*kUtskriftsFalt[i].spin).SetValue(d.utskrift[i]);
   for (std::size_t i = 0; i < d.tal.size(); ++i) (this->*kTalFalt[i].spin).SetValue(d.tal[i]);
 
-  StringGrid3.SetRowCount(byggdel_grid::kTomRader);
-  StringGrid3.SetRowCount(d.rader);
-  for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    const Byggdelsrad& rad = d.byggdelar[k - 1];
-    if (rad[byggdel_grid::kNamn].empty()) continue;
-    for (int col = 0; col < byggdel_grid::kKolumner; ++col)
-      StringGrid3.SetCell(col, byggdel_grid::Rad(k), rad[col]);
-  }
+  byggdel_tabell::Visa(*this, d.byggdelar);
 
   for (std::size_t i = 0; i < d.systemTemp.size(); ++i)
     (this->*kSystemTemp[i].spin).SetValue(d.systemTemp[i]);

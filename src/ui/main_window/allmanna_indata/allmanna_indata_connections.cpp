@@ -11,6 +11,8 @@ void TForm1::ConnectAllmannaIndata() {
   Connect(StringGrid3.OnExit, &TForm1::StringGrid3Exit);
   Connect(InfogaByggdelSpeedButton.OnClick, &TForm1::InfogaByggdelSpeedButtonClick);
   Connect(RaderaByggdelSpeedButton.OnClick, &TForm1::RaderaByggdelSpeedButtonClick);
+  Connect(HamtaByggDelar.OnClick, &TForm1::HamtaByggDelarClick);
+  Connect(SkrivByggdelSpeedButton.OnClick, &TForm1::SkrivByggdelSpeedButtonClick);
 
   Connect(TilluftsTempAllm.OnChange, &TForm1::TilluftsTempAllmChange);
   Connect(UteTempEdit.OnChange, &TForm1::UteTempEditChange);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "calc/infiltration.h"
-#include "calc/single.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
 #include "project/indata_post.h"
@@ -115,14 +114,7 @@ void TForm1::InfiltrationTypChange() {
     rum.SetInfiltrationEffekt(effekt);
   };
   const auto fasad = [&](project::IndataPost& rum) {
-    float lopmeter = 0.0f;
-    for (int k = 1; k <= project::IndataPost::kYtor; ++k) {
-      if (!calc::ArFonsterEllerDorr(rum.Huvudyta(k), rum.Delyta(k))) continue;
-      const std::int32_t antal = StrToInt(rum.Antal(k));
-      const float bredd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Bredd(k)), sep));
-      const float hojd = calc::ToSingle(StrToFloat(DecimalFormat(rum.Hojd(k)), sep));
-      lopmeter = calc::LaggTillKarm(lopmeter, {antal, bredd, hojd});
-    }
+    const float lopmeter = LopmeterKarm(rum);
     const auto lopmeterKarm = static_cast<std::int32_t>(Round(lopmeter));
     if (!varde) varde = StrToFloat(DecimalFormat(InfiltrationFoD.Text()), sep);
     const std::string flow = IntToStr(calc::InfiltrationsFlowFasad(*varde, lopmeter));

@@ -12,6 +12,7 @@
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/filhantering/projekt_namn.h"
 #include "ui/main_window/grids/andring_grid.h"
 #include "ui/main_window/grids/byggdel_grid.h"
 #include "ui/main_window/grids/byggdelsval_grid.h"
@@ -24,26 +25,11 @@ using plat::Answer;
 using plat::MsgButtons;
 using plat::MsgIcon;
 using project::IndataPost;
+using projekt_namn::Katalog;
+using projekt_namn::UtanFiltillagg;
+using projekt_namn::UtanNamn;
 
 namespace {
-
-// Only the last extension of the file name itself goes: a point in a directory name or a
-// second extension stays, since a project's name may hold a point.
-std::string UtanFiltillagg(const std::string& path) {
-  return std::filesystem::path(path).replace_extension().string();
-}
-
-// A path that ends in a directory separator, or names a directory itself, leaves the project
-// no name of its own: its file would be a hidden ".kdi" in that directory. So does a file name
-// that is an extension alone, such as ".kdi", which holds no point but its first.
-bool UtanNamn(const std::string& path) {
-  const std::string namn = std::filesystem::path(path).filename().string();
-  return namn.empty() || namn == "." || namn == ".." || namn.rfind('.') == 0;
-}
-
-std::string Katalog(const std::string& path) {
-  return std::filesystem::path(path).parent_path().string();
-}
 
 // A project file without a complete record 0 can never be opened; one that a failed
 // creation leaves behind is removed so it does not linger as a broken project.

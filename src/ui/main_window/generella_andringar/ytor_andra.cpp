@@ -1,0 +1,111 @@
+#include "ui/main_window/generella_andringar/ytor_andra.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/infiltration.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "platform/utf8.h"
+#include "ui/main_window/main_window.h"
+
+using project::IndataPost;
+using namespace byggdel_grid;
+
+namespace generella {
+
+namespace {
+
+constexpr int kUVardeTecken = 7;
+
+// The values of the main surface that its sub-surfaces below follow.
+struct Huvudyta {
+  bool finns = false;
+  std::string uVarde = "0";
+  std::string tempInne, tempUte, paslag;
+};
+
+void Minns(Huvudyta& h, const IndataPost& post, int k) {
+  h.tempInne = post.TempInne(k);
+  h.tempUte = post.TempUte(k);
+  h.paslag = post.Paslag(k);
+}
+
+// A U-value difference in its 7-character field: the general number format, with fewer
+// decimals where it would not fit, since a number cut short is another number.
+std::string UVardeText(plat::Extended u, char separator) {
+  std::string text = plat::FloatToStr(u, separator);
+  for (int decimaler = 6; plat::Utf8Length(text) > kUVardeTecken && decimaler >= 0; --decimaler) {
+    const plat::Extended skala = std::pow(10.0L, decimaler);
+    text = plat::FloatToStr(std::nearbyint(u * skala) / skala, separator);
+  }
+  if (plat::Utf8Length(text) > kUVardeTecken)
+    throw plat::ConvertError("'" + text + "' får inte plats i fältet");
+  return text;
+}
+
+}  // namespace
+
+bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
+  const char sep = f.Separator();
+  const auto df = [&f](const std::string& text) { return f.DecimalFormat(text); };
+  bool karmAndrad = false;
+  Huvudyta ovan;
+  for (int k = 1; k <= IndataPost::kYtor; ++k) {
+    const std::string huvudyta = post.Huvudyta(k);
+    const std::string delyta = post.Delyta(k);
+    if (huvudyta.empty() && delyta.empty()) continue;
+    const std::string huvudNamn = df(huvudyta);
+    const std::string delNamn = df(delyta);
+    const std::string bredd = post.Bredd(k);
+    const std::string hojd = post.Hojd(k);
+    if (!huvudyta.empty()) {
+      ovan.finns = true;
+      ovan.uVarde = df(post.UVarde(k));
+      Minns(ovan, post, k);
+    }
+    for (const ByggdelsAndring& rad : v.byggdelar) {
+      const bool huvud = !huvudyta.empty() && huvudNamn == rad.bef[kNamn];
+      const bool del = !delyta.empty() && delNamn == rad.bef[kNamn];
+      if (!huvud && !del) continue;
+      if (huvud) {
+        if (!rad.ny[kTempInne].empty() && df(post.TempInne(k)) == rad.bef[kTempInne])
+          post.SetTempInne(k, rad.ny[kTempInne]);
+        if (!rad.ny[kTempUte].empty()) post.SetTempUte(k, rad.ny[kTempUte]);
+        if (!rad.ny[kPaslag].empty()) post.SetPaslag(k, rad.ny[kPaslag]);
+        if (!rad.ny[kUVarde].empty()) {
+          post.SetUVarde(k, rad.ny[kUVarde]);
+          ovan.uVarde = rad.ny[kUVarde];
+        }
+        Minns(ovan, post, k);
+      }
+      if (del) {
+        const std::string& egen = rad.ny[kUVarde].empty() ? rad.bef[kUVarde] : rad.ny[kUVarde];
+        post.SetUVarde(
+            k,
+            UVardeText(plat::StrToFloat(egen, sep) - plat::StrToFloat(df(ovan.uVarde), sep), sep));
+        if (ovan.finns) {
+          post.SetTempInne(k, ovan.tempInne);
+          post.SetTempUte(k, ovan.tempUte);
+          post.SetPaslag(k, ovan.paslag);
+        }
+      }
+      if (!rad.ny[kBredd].empty() && df(post.Bredd(k)) == rad.bef[kBredd])
+        post.SetBredd(k, rad.ny[kBredd]);
+      if (!rad.ny[kHojd].empty() && df(post.Hojd(k)) == rad.bef[kHojd])
+        post.SetHojd(k, rad.ny[kHojd]);
+      if (!rad.ny[kNamn].empty()) {
+        if (huvud) post.SetHuvudyta(k, rad.ny[kNamn]);
+        if (del) post.SetDelyta(k, rad.ny[kNamn]);
+      }
+    }
+    const bool fonster = calc::ArFonsterEllerDorr(huvudyta, delyta) ||
+                         calc::ArFonsterEllerDorr(post.Huvudyta(k), post.Delyta(k));
+    const bool flyttad = bredd != post.Bredd(k) || hojd != post.Hojd(k) ||
+                         huvudyta != post.Huvudyta(k) || delyta != post.Delyta(k);
+    if (fonster && flyttad) karmAndrad = true;
+  }
+  return karmAndrad;
+}
+
+}  // namespace generella

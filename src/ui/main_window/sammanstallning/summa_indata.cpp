@@ -1,0 +1,102 @@
+// The summary's input view: every room with its supply air, infiltration and size on its
+// first row and its surfaces one a row below it.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "calc/infiltration.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "project/indata_post.h"
+#include "project/projekt_fil.h"
+#include "ui/main_window/grids/summa_grid.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/sammanstallning/summa_rader.h"
+
+using project::IndataPost;
+using namespace summa_grid;
+
+namespace {
+
+std::string InfiltrationsRad(calc::InfiltrationsMetod metod, const IndataPost& allmant) {
+  switch (metod) {
+    case calc::InfiltrationsMetod::Ingen:
+      return "Ingen infiltration";
+    case calc::InfiltrationsMetod::Omsattning:
+      return "Infiltration på " + allmant.Infiltration() + " omsättningar";
+    case calc::InfiltrationsMetod::Fasad:
+      return "Infiltration " + allmant.InfiltrationFoD() +
+             " l/s och löpmeter karm Fönster och Dörr";
+  }
+  return {};
+}
+
+}  // namespace
+
+void TForm1::VisaIndata() {
+  if (!Projekt.FilOppen) return;
+  Memo1.Clear();
+  StringGrid2.SetRowsFrom(kForstaRad, {});
+  const project::ProjektFil fil = ProjektFilen();
+  const IndataPost allmant = fil.LasAllmant();
+  const auto metod = static_cast<calc::InfiltrationsMetod>(InfiltrationRadioGroup.ItemIndex());
+  Memo1.Add(InfiltrationsRad(metod, allmant));
+
+  const char sep = Separator();
+  // A size as a number text in the locale's form, without trailing zeros.
+  const auto matt = [&](const std::string& text) {
+    return plat::FloatToStr(plat::StrToFloat(DecimalFormat(text), sep), sep);
+  };
+  SummaRader::Bygg(StringGrid2, kIndataKolumner, [&](SummaRader& r) {
+    fil.LasVarjeRum([&](std::int64_t n, const IndataPost& rum) {
+      r.NastaRad();
+      const int rad = r.Rad();
+      r.Skriv(kNr, rad, plat::IntToStr(n));
+      r.Skriv(kAntalLika, rad, plat::IntToStr(rum.AntalLikaRum()));
+      r.Skriv(kRumsnamn, rad, rum.Rumsnamn());
+      r.Skriv(kTilluft, rad,
+              DecimalFormat(rum.Flow()) + ", " + DecimalFormat(rum.TilluftsTempRum()) + "°");
+      if (!rum.Info().empty()) r.Skriv(kInfo, rad, "Info");
+
+      const std::string langd = rum.RumsLangd();
+      const std::string bredd = rum.RumsBredd();
+      if (metod == calc::InfiltrationsMetod::Omsattning) {
+        const std::string hojd = rum.RumsHojd();
+        if (!langd.empty() && !bredd.empty() && !hojd.empty()) {
+          std::optional<std::string> mattText;
+          try {
+            mattText = matt(langd) + "x" + matt(bredd) + "x" + matt(hojd) + " m";
+          } catch (const plat::ConvertError&) {
+          }
+          if (mattText) {
+            r.Skriv(kInfiltration, rad, DecimalFormat(rum.InfiltrationsFlow()));
+            r.Skriv(kRumsmatt, rad, "Rummets mått " + *mattText);
+          }
+        }
+      } else if (metod == calc::InfiltrationsMetod::Fasad) {
+        r.Skriv(kInfiltration, rad, DecimalFormat(rum.InfiltrationsFlow()));
+        std::string text = "Rummets mått ";
+        if (!langd.empty() && !bredd.empty()) text += matt(langd) + "x" + matt(bredd) + "x";
+        r.Skriv(kRumsmatt, rad, text);
+      }
+
+      for (int k = 1; k <= IndataPost::kYtor; ++k) {
+        std::string huvudyta = rum.Huvudyta(k);
+        std::string delyta = rum.Delyta(k);
+        if (huvudyta.empty() && delyta.empty()) continue;
+        const int yta = r.Rad();
+        r.Skriv(kHuvudyta, yta, std::move(huvudyta));
+        r.Skriv(kDelyta, yta, std::move(delyta));
+        r.Skriv(kAntal, yta, DecimalFormat(rum.Antal(k)));
+        r.Skriv(kBredd, yta, DecimalFormat(rum.Bredd(k)));
+        r.Skriv(kHojd, yta, DecimalFormat(rum.Hojd(k)));
+        r.Skriv(kUVarde, yta, DecimalFormat(rum.UVarde(k)));
+        r.Skriv(kTempInne, yta, DecimalFormat(rum.TempInne(k)));
+        r.Skriv(kTempUte, yta, DecimalFormat(rum.TempUte(k)));
+        r.Skriv(kPaslag, yta, DecimalFormat(rum.Paslag(k)));
+        r.NastaRad();
+      }
+    });
+  });
+  KolumnBredd();
+}

@@ -1,0 +1,34 @@
+// A summary view built in memory as the views count their rows, then put into the grid in one
+// go: the grid of a large project is never redrawn or resized row by row while it fills.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/string_grid.h"
+
+class SummaRader {
+ public:
+  // Runs `bygg` on a view of `kolumner` columns and puts what it built into `grid`, also when
+  // it ends by an error, so the rooms before the failing one stay shown.
+  static void Bygg(plat::StringGrid& grid, int kolumner,
+                   const std::function<void(SummaRader&)>& bygg);
+
+  int Rad() const { return rad_; }
+  // The counter moves on and the view gets one more row, so it always has a row below the
+  // counter.
+  void NastaRad();
+  // Writes a cell of a data row the view has.
+  void Skriv(int kolumn, int rad, std::string text);
+
+ private:
+  // The build's start: the first data row, empty, with the counter on the row above it.
+  explicit SummaRader(int kolumner);
+  // The rows as built so far, from the first data row on.
+  void Visa(plat::StringGrid& grid);
+
+  int kolumner_;
+  int rad_;
+  std::vector<std::vector<std::string>> rader_;
+};

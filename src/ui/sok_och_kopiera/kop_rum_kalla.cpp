@@ -1,0 +1,84 @@
+// The source of the room copy: choosing it, remembering it beside the open project, and
+// listing its rooms.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/numbers.h"
+#include "ui/main_window/main_window.h"
+#include "ui/sok_och_kopiera/kop_rum.h"
+
+using project::IndataPost;
+
+project::ProjektFil TKopRum::KallFil() const {
+  return project::ProjektFil(std::filesystem::path(KallFilNamn).replace_extension().string());
+}
+
+// Without an open project there is no place for the last-source file: the source is listed
+// and nothing is written.
+void TKopRum::OpenSpeedButton1Click() {
+  OpenDialog1.kind = plat::FileDialog::Kind::Open;
+  OpenDialog1.filter = kFilter;
+  OpenDialog1.fileMustExist = true;
+  OpenDialog1.pathMustExist = true;
+  if (!Owner().ExecuteFileDialog(OpenDialog1)) return;
+  KallFilNamn = OpenDialog1.fileName;
+  const TForm1& f = *windows_.Form1;
+  if (f.Projekt.FilOppen) {
+    senastBuf_.SetReserv2(0);
+    senastBuf_.SetFilNamn(KallFilNamn);
+    f.ProjektFilen().Skapa(std::vector<project::SenastFilPost>{senastBuf_});
+  }
+  HamtaRumsData();
+  FilNamn.SetCaption(KallFilNamn);
+}
+
+void TKopRum::HamtaRumsData() {
+  NollStaell();
+  SammaTempSystem = true;
+  antalRum_ = 0;
+  IndataPost allmant;
+  if (!LasKallansAllmanna(allmant)) {
+    ValdRad = 0;
+    return;
+  }
+  if (!SammaSystem(allmant)) {
+    VisaTempNotis();
+    SammaTempSystem = false;
+  }
+  FilNamn.SetCaption(KallFilNamn);
+
+  const project::ProjektFil kalla = KallFil();
+  StringGrid1.SetRowCount(1 + static_cast<int>(std::max<std::int64_t>(1, kalla.AntalRum())));
+  kalla.LasVarjeRum([this](std::int64_t n, const IndataPost& rum) {
+    StringGrid1.SetCell(kNamnKolumn, static_cast<int>(n), rum.Rumsnamn());
+    antalRum_ = static_cast<int>(n);
+  });
+  // The row marked is the room a copy takes.
+  if (ValdRad > antalRum_) ValdRad = 0;
+  if (ValdRad > 0) StringGrid1.SetRow(ValdRad);
+}
+
+bool TKopRum::LasKallansAllmanna(IndataPost& post) {
+  post = KallFil().LasAllmant();
+  const std::int32_t version = plat::StrToInt(post.Version());
+  if (version == windows_.Form1->ProgramVersion()) return true;
+  Owner().ShowMessage("Fil från programversion " + plat::IntToStr(version) + "\r" +
+                      " konvertering behövs");
+  return false;
+}
+
+// The room temperature is not compared: each room carries its own.
+bool TKopRum::SammaSystem(const IndataPost& allmant) const {
+  const TForm1& f = *windows_.Form1;
+  return plat::StrToInt(allmant.TilloppTemp()) == f.TilloppTempSpinEdit.Value() &&
+         plat::StrToInt(allmant.ReturTemp()) == f.ReturTempSpinEdit.Value();
+}
+
+void TKopRum::VisaTempNotis() {
+  Owner().ShowMessage(
+      "Valt temperatursystem i fil som ska importeras är olika\r"
+      "Eventuella radiatorer kommer inte att importeras med rumsdata");
+}
