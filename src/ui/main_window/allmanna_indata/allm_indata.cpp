@@ -137,11 +137,12 @@ AllmIndata Tolka(const IndataPost& post, const TForm1& form) {
   TolkaText(post, form, kAnlaggningsFalt, d.anlaggning);
   d.infiltrationTyp = StrToInt(form.DecimalFormat(post.InfiltrationTyp()));
   TolkaText(post, form, kInfiltrationsFalt, d.infiltration);
-  for (std::size_t i = 0; i < d.utskrift.size(); ++i)
-    d.utskrift[i] = StrToInt((post.*kUtskriftsFalt[i].get)());
-  for (std::size_t i = 0; i < d.tal.size(); ++i) d.tal[i] = (post.*kTalFalt[i].get)();
-  for (std::size_t i = 0; i < d.systemTemp.size(); ++i)
-    d.systemTemp[i] = StrToInt((post.*kSystemTemp[i].get)());
+  auto utskrift = d.utskrift.begin();
+  for (const HeltalsFalt& f : kUtskriftsFalt) *utskrift++ = StrToInt((post.*f.get)());
+  auto tal = d.tal.begin();
+  for (const TalFalt& f : kTalFalt) *tal++ = (post.*f.get)();
+  auto systemTemp = d.systemTemp.begin();
+  for (const SystemTemp& f : kSystemTemp) *systemTemp++ = StrToInt((post.*f.get)());
   d.totalYta = IntToStr(post.TotalYta());
   d.byggdelar = byggdel_tabell::Tolka(post, form);
   return d;
