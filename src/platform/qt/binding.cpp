@@ -35,6 +35,7 @@ MouseButton ToButton(Qt::MouseButton b) {
 Binding::Binding(Control& control, QWidget* widget)
     : QObject(widget), control_(&control), widget_(widget), token_(NextToken()) {
   control.SetObserver(this);
+  widget->installEventFilter(this);
   ByWidget().insert(widget, this);
   ByTokens().insert(token_, this);
 }
@@ -65,8 +66,22 @@ void Binding::Refresh() {
   Sync();
 }
 
+void Binding::ReportPlace() {
+  if (!control_) return;
+  const QRect r = widget_->isWindow() ? widget_->frameGeometry() : widget_->geometry();
+  control_->UserPlaced(r.x(), r.y(), r.width(), r.height());
+}
+
 void Binding::ApplyCommon(Change what) {
   switch (what) {
+    case Change::Geometry:
+      // Inside a window the layout decides where a control stands.
+      if (widget_->isWindow()) widget_->move(control_->Left(), control_->Top());
+      break;
+    case Change::Size:
+      // A ceiling, not a fixed height: the window can still be made smaller.
+      widget_->setMaximumHeight(control_->Height());
+      break;
     case Change::Enabled:
       widget_->setEnabled(control_->Enabled());
       break;
@@ -125,6 +140,10 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
   if (!control_) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (w == widget_) ReportPlace();
+      break;
     case QEvent::MouseButtonPress: {
       // The press gave the focus first; when the model refused it, the click is lost.
       if (control_->CanFocus())

@@ -138,9 +138,13 @@ void FormWindow::Place() {
   ApplyConstraints();
   resize(size.expandedTo(minimumSize()));
   if (!Sizeable(*form)) setFixedSize(this->size());
-  if (form->centered)
+  if (form->centered) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  } else if (form->Left() != 0 || form->Top() != 0) {
+    // A window placed from code before its first showing opens there.
+    move(form->Left(), form->Top());
+  }
 }
 
 void FormWindow::ApplyConstraints() {

@@ -113,6 +113,7 @@ void LayOutHidden(QWidget& w) {
     layout->setGeometry(w.contentsRect());
   }
   if (auto* grid = dynamic_cast<GridView*>(&w)) grid->LayOutHidden();
+  if (Binding* b = Binding::At(&w); b && b->Widget() == &w) b->ReportPlace();
 }
 
 void LayOutHiddenPages(QTabWidget& tabs) {
@@ -155,6 +156,10 @@ class PageControlBinding : public Binding {
   PageControl& Model() const { return *static_cast<PageControl*>(control_); }
 
   bool Apply(const ChangeInfo& change) override {
+    if (change.what == Change::Layout) {
+      ShowTabWidth();
+      return true;
+    }
     if (change.what != Change::ActivePage) return false;
     ShowPage();
     return true;
@@ -175,6 +180,14 @@ class PageControlBinding : public Binding {
     if (Form* form = control_->OwnerForm())
       if (Binding* window = Binding::Of(form))
         window->ModelChanged(*form, ChangeInfo{Change::Focus});
+  }
+
+  void ShowTabWidth() {
+    PageTabBar* bar = tabs_->Bar();
+    if (bar->fixedWidth == Model().tabWidth) return;
+    bar->fixedWidth = Model().tabWidth;
+    // The bar keeps its tabs' sizes until a tab's text is set again.
+    for (int i = 0; i < bar->count(); ++i) bar->setTabText(i, bar->tabText(i));
   }
 
   PageTabWidget* tabs_;
