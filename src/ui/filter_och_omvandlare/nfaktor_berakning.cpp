@@ -28,7 +28,7 @@ constexpr int kMestHalveringar = 64;
 
 // `output` moved by the factor of the old set over the new one, rounded to whole watts.
 std::int64_t Flytta(std::int32_t output, float gammal, float ny) {
-  return Round(static_cast<Extended>(output) * Divide(gammal, ny));
+  return Round(Divide(static_cast<Extended>(output) * gammal, ny));
 }
 
 std::string FyraDecimaler(float n, char separator) {
