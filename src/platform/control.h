@@ -138,7 +138,7 @@ class Control {
   // Where the renderer placed the control, in pixels: the top-left corner in the parent's
   // client area (a form: its outer frame on the screen) and the outer size; 0 until laid out.
   // A position set from code moves a form (Geometry); inside a window the layout gives each
-  // control its place, and a height set from code (Size) is the most it gives the control.
+  // control its place, and shares its parent's height out in the heights set from code (Size).
   int Left() const { return left_; }
   int Top() const { return top_; }
   int OuterWidth() const { return width_; }

@@ -1,10 +1,13 @@
 #include "platform/qt/binding.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHash>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/form.h"
 #include "platform/qt/qt_convert.h"
@@ -72,6 +75,23 @@ void Binding::ReportPlace() {
   control_->UserPlaced(r.x(), r.y(), r.width(), r.height());
 }
 
+// The height asked for becomes the control's share of its column: a fixed height would keep
+// the window from being made smaller again.
+void Binding::ShareHeight() {
+  QWidget* parent = widget_->parentWidget();
+  QLayout* layout = parent ? parent->layout() : nullptr;
+  const int share = std::max(control_->Height(), 0);
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    int row = 0, col = 0, rows = 0, cols = 0;
+    const int index = grid->indexOf(widget_);
+    if (index < 0) return;
+    grid->getItemPosition(index, &row, &col, &rows, &cols);
+    grid->setRowStretch(row, share);
+  } else if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+    box->setStretchFactor(widget_, share);
+  }
+}
+
 void Binding::ApplyCommon(Change what) {
   switch (what) {
     case Change::Geometry:
@@ -79,8 +99,7 @@ void Binding::ApplyCommon(Change what) {
       if (widget_->isWindow()) widget_->move(control_->Left(), control_->Top());
       break;
     case Change::Size:
-      // A ceiling, not a fixed height: the window can still be made smaller.
-      widget_->setMaximumHeight(control_->Height());
+      ShareHeight();
       break;
     case Change::Enabled:
       widget_->setEnabled(control_->Enabled());

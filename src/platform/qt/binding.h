@@ -80,6 +80,7 @@ class Binding : public QObject, public ControlObserver {
 
  private:
   void ApplyCommon(Change what);
+  void ShareHeight();
   int token_;
   int writing_ = 0;
   static inline int allWriting_ = 0;

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -174,6 +175,19 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     ApplyConstraints();
     constraining_ = false;
   }
+}
+
+void FormWindow::Refit() {
+  if (refitPending_) return;
+  refitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refitPending_ = false;
+    Form* form = GetForm();
+    if (!placed_ || constraining_ || !form || !Sizeable(*form)) return;
+    constraining_ = true;
+    ApplyConstraints();
+    constraining_ = false;
+  });
 }
 
 void FormWindow::ShowModeless() {
