@@ -55,6 +55,8 @@ TEST_F(FonsterStorlek, GridsFitAtTheSmallestSizeAndMaximised) {
     ExpectFits(f().StringGrid1);
     ExpectFits(f().StringGrid5);
     ExpectFits(f().StringGrid4);
+    // Every caption fits its share of the tab row, at the smallest size too.
+    EXPECT_EQ(f().PageControl1.tabWidth, f().PageControl1.OuterWidth() / 6 - 1);
     EXPECT_EQ(f().StringGrid5.ColWidth(6), 0);
     // The layout shares the panel out in the heights asked for, to a few pixels.
     EXPECT_NEAR(f().GroupBox15.Height(), f().Panel6.Height() * 48 / 100, 8);

@@ -6,6 +6,7 @@
 #include <QShortcutEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
 
 #include "platform/form.h"
@@ -64,7 +65,8 @@ class PageTabBar : public QTabBar {
   }
   QSize tabSizeHint(int index) const override {
     QSize size = QTabBar::tabSizeHint(index);
-    if (fixedWidth > 0) size.setWidth(fixedWidth);
+    // Never narrower than its caption in the tabs' bold font with the style's padding.
+    if (fixedWidth > 0) size.setWidth(std::max(fixedWidth, size.width()));
     return size;
   }
 
@@ -141,10 +143,13 @@ class PageControlBinding : public Binding {
     Refresh();
   }
 
-  // Watches the pages only: the shown one's new size goes to the others.
+  // Watches the pages for the shown one's new size, which goes to the others, and the tabs
+  // themselves for where they stand.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Resize && watched == tabs_->currentWidget())
       LayOutHiddenPages(*tabs_);
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched == tabs_)
+      ReportPlace();
     return false;
   }
 
