@@ -1,5 +1,7 @@
 #include "ui/filter_och_omvandlare/radiator_filter.h"
 
+#include <utility>
+
 #include "platform/application.h"
 #include "ui/main_window/layout_helpers.h"
 #include "ui/radiator_lista/radiator_lista.h"
