@@ -38,7 +38,7 @@ void Program::Start(const std::vector<std::string>& arguments) {
   form2_ = std::make_unique<TForm2>(app_, windows_);
   windows_.Form2 = form2_.get();
   form2_->FormCreate();
-  form3_ = std::make_unique<TForm3>(app_);
+  form3_ = std::make_unique<TForm3>(app_, windows_);
   windows_.Form3 = form3_.get();
   nfaktor_ = std::make_unique<TNfaktor>(app_);
   windows_.Nfaktor = nfaktor_.get();

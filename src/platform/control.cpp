@@ -94,6 +94,28 @@ bool Control::TakeFocus() {
   return f->FocusedControl() == this;
 }
 
+void Control::SetLeft(int left) {
+  left_ = left;
+  Notify(Change::Geometry);
+}
+
+void Control::SetTop(int top) {
+  top_ = top;
+  Notify(Change::Geometry);
+}
+
+void Control::SetHeight(int height) {
+  height_ = height;
+  Notify(Change::Size);
+}
+
+void Control::UserPlaced(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+}
+
 void Control::BeginDrag(bool immediate) {
   if (Application* app = App()) app->SetPendingDrag(this, immediate);
 }

@@ -50,7 +50,8 @@ enum class Change {
   Font,
   Show,
   Hide,
-  Repaint
+  Repaint,
+  Size
 };
 
 struct ChangeInfo {
@@ -134,6 +135,20 @@ class Control {
   std::function<void(Control& source, int x, int y, bool& accept)> OnDragOver;
   std::function<void(Control& source, int x, int y)> OnDragDrop;
 
+  // Where the renderer placed the control, in pixels: the top-left corner in the parent's
+  // client area (a form: its outer frame on the screen) and the outer size; 0 until laid out.
+  // A position set from code moves a form (Geometry); inside a window the layout gives each
+  // control its place, and shares its parent's height out in the heights set from code (Size).
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int OuterWidth() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetHeight(int height);
+  // The renderer reports where its layout put the control.
+  void UserPlaced(int left, int top, int width, int height);
+
   // Starts a drag with this control as its source; the renderer begins it once the
   // pointer has moved 4 pixels with the button held (or at once when `immediate`).
   void BeginDrag(bool immediate = false);
@@ -169,6 +184,10 @@ class Control {
   Color fontColor_ = colors::kWindowText;
   bool fontBold_ = false;
   ControlObserver* observer_ = nullptr;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
 };
 
 // How a container places its children.

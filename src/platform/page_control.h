@@ -27,6 +27,10 @@ class PageControl : public Container {
   void SetActivePage(TabSheet* page);
   void SetActivePageIndex(int index);
   int tabWidth = 0;  // 0: each tab as wide as its caption
+  void SetTabWidth(int width) {
+    tabWidth = width;
+    Notify(Change::Layout);
+  }
 
   std::function<void(bool& allowChange)> OnChanging;
   Handler OnChange;

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -195,6 +196,26 @@ TEST(QtBackendTest, ProgramScreenAndDateFacts) {
   const plat::Date d = Backend().Today();
   EXPECT_EQ(QDate(d.year, d.month, d.day), today);
   EXPECT_FALSE(Backend().StartProgram("no-such-program-here"));
+}
+
+}  // namespace
+
+namespace {
+
+// A program is started only when its file is there and may be run; the start does not wait.
+TEST(QtBackendTest, StartsAProgramOnlyWhenItsFileCanRun) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString program = dir.filePath("Omvandix");
+  EXPECT_FALSE(Backend().StartProgram(program.toStdString()));
+  {
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nexit 0\n");
+  }
+  EXPECT_FALSE(Backend().StartProgram(program.toStdString())) << "not executable";
+  QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+  EXPECT_TRUE(Backend().StartProgram(program.toStdString()));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/qt/binding.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHash>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/form.h"
 #include "platform/qt/qt_convert.h"
@@ -35,6 +38,7 @@ MouseButton ToButton(Qt::MouseButton b) {
 Binding::Binding(Control& control, QWidget* widget)
     : QObject(widget), control_(&control), widget_(widget), token_(NextToken()) {
   control.SetObserver(this);
+  widget->installEventFilter(this);
   ByWidget().insert(widget, this);
   ByTokens().insert(token_, this);
 }
@@ -65,8 +69,38 @@ void Binding::Refresh() {
   Sync();
 }
 
+void Binding::ReportPlace() {
+  if (!control_) return;
+  const QRect r = widget_->isWindow() ? widget_->frameGeometry() : widget_->geometry();
+  control_->UserPlaced(r.x(), r.y(), r.width(), r.height());
+}
+
+// The height asked for becomes the control's share of its column: a fixed height would keep
+// the window from being made smaller again.
+void Binding::ShareHeight() {
+  QWidget* parent = widget_->parentWidget();
+  QLayout* layout = parent ? parent->layout() : nullptr;
+  const int share = std::max(control_->Height(), 0);
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    int row = 0, col = 0, rows = 0, cols = 0;
+    const int index = grid->indexOf(widget_);
+    if (index < 0) return;
+    grid->getItemPosition(index, &row, &col, &rows, &cols);
+    grid->setRowStretch(row, share);
+  } else if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+    box->setStretchFactor(widget_, share);
+  }
+}
+
 void Binding::ApplyCommon(Change what) {
   switch (what) {
+    case Change::Geometry:
+      // Inside a window the layout decides where a control stands.
+      if (widget_->isWindow()) widget_->move(control_->Left(), control_->Top());
+      break;
+    case Change::Size:
+      ShareHeight();
+      break;
     case Change::Enabled:
       widget_->setEnabled(control_->Enabled());
       break;
@@ -125,6 +159,10 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
   if (!control_) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (w == widget_) ReportPlace();
+      break;
     case QEvent::MouseButtonPress: {
       // The press gave the focus first; when the model refused it, the click is lost.
       if (control_->CanFocus())

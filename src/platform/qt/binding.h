@@ -34,6 +34,8 @@ class Binding : public QObject, public ControlObserver {
 
   // Shows every property of the model once.
   void Refresh();
+  // Tells the model where the widget stands and how big it is (a window: its frame).
+  void ReportPlace();
   // True while any binding writes a model value into its widgets: a focus move Qt makes then
   // (off a control disabled, hidden or on a page no longer shown) is an echo, no user action.
   static bool AnyWriting() { return allWriting_ > 0; }
@@ -78,6 +80,7 @@ class Binding : public QObject, public ControlObserver {
 
  private:
   void ApplyCommon(Change what);
+  void ShareHeight();
   int token_;
   int writing_ = 0;
   static inline int allWriting_ = 0;

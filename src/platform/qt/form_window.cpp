@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -138,9 +139,13 @@ void FormWindow::Place() {
   ApplyConstraints();
   resize(size.expandedTo(minimumSize()));
   if (!Sizeable(*form)) setFixedSize(this->size());
-  if (form->centered)
+  if (form->centered) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  } else if (form->Left() != 0 || form->Top() != 0) {
+    // A window placed from code before its first showing opens there.
+    move(form->Left(), form->Top());
+  }
 }
 
 void FormWindow::ApplyConstraints() {
@@ -170,6 +175,19 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     ApplyConstraints();
     constraining_ = false;
   }
+}
+
+void FormWindow::Refit() {
+  if (refitPending_) return;
+  refitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refitPending_ = false;
+    Form* form = GetForm();
+    if (!placed_ || constraining_ || !form || !Sizeable(*form)) return;
+    constraining_ = true;
+    ApplyConstraints();
+    constraining_ = false;
+  });
 }
 
 void FormWindow::ShowModeless() {

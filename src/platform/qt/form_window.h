@@ -32,6 +32,9 @@ class FormWindow : public QDialog {
   ModalResult RunModal();
   // The model asks a running modal loop to end.
   void EndModal();
+  // A grid's scroll bar came or went as the window was sized: its handler fits again, once
+  // the layout has settled.
+  void Refit();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -50,6 +53,7 @@ class FormWindow : public QDialog {
   bool placed_ = false;
   bool inModal_ = false;
   bool constraining_ = false;
+  bool refitPending_ = false;
 };
 
 }  // namespace plat::qt

@@ -4,11 +4,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/form.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/grid_cell_painter.h"
 #include "platform/qt/grid_editor.h"
 #include "platform/qt/grid_heading.h"
@@ -264,7 +266,10 @@ void GridView::ReportSize() {
   if (!grid_) return;
   grid_->clientWidth = viewport()->width();
   grid_->clientHeight = viewport()->height() + HeadingHeight();
-  grid_->verticalScrollBarShown = verticalScrollBar()->isVisibleTo(this);
+  const bool shown = verticalScrollBar()->isVisibleTo(this);
+  if (shown == grid_->verticalScrollBarShown) return;
+  grid_->verticalScrollBarShown = shown;
+  if (auto* form = dynamic_cast<FormWindow*>(window())) form->Refit();
 }
 
 void GridView::UserScrolled(int value) {
@@ -475,6 +480,9 @@ void GridView::scrollContentsBy(int dx, int dy) {
 
 void GridView::LayOutHidden() {
   updateGeometries();
+  // Only a resize event places the scroll bars, and a hidden view gets none.
+  QResizeEvent resize(size(), size());
+  QCoreApplication::sendEvent(this, &resize);
   ReportSize();
 }
 

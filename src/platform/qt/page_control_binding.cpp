@@ -6,6 +6,7 @@
 #include <QShortcutEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
 
 #include "platform/form.h"
@@ -64,7 +65,8 @@ class PageTabBar : public QTabBar {
   }
   QSize tabSizeHint(int index) const override {
     QSize size = QTabBar::tabSizeHint(index);
-    if (fixedWidth > 0) size.setWidth(fixedWidth);
+    // Never narrower than its caption in the tabs' bold font with the style's padding.
+    if (fixedWidth > 0) size.setWidth(std::max(fixedWidth, size.width()));
     return size;
   }
 
@@ -113,6 +115,7 @@ void LayOutHidden(QWidget& w) {
     layout->setGeometry(w.contentsRect());
   }
   if (auto* grid = dynamic_cast<GridView*>(&w)) grid->LayOutHidden();
+  if (Binding* b = Binding::At(&w); b && b->Widget() == &w) b->ReportPlace();
 }
 
 void LayOutHiddenPages(QTabWidget& tabs) {
@@ -140,10 +143,13 @@ class PageControlBinding : public Binding {
     Refresh();
   }
 
-  // Watches the pages only: the shown one's new size goes to the others.
+  // Watches the pages for the shown one's new size, which goes to the others, and the tabs
+  // themselves for where they stand.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Resize && watched == tabs_->currentWidget())
       LayOutHiddenPages(*tabs_);
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched == tabs_)
+      ReportPlace();
     return false;
   }
 
@@ -155,6 +161,10 @@ class PageControlBinding : public Binding {
   PageControl& Model() const { return *static_cast<PageControl*>(control_); }
 
   bool Apply(const ChangeInfo& change) override {
+    if (change.what == Change::Layout) {
+      ShowTabWidth();
+      return true;
+    }
     if (change.what != Change::ActivePage) return false;
     ShowPage();
     return true;
@@ -175,6 +185,14 @@ class PageControlBinding : public Binding {
     if (Form* form = control_->OwnerForm())
       if (Binding* window = Binding::Of(form))
         window->ModelChanged(*form, ChangeInfo{Change::Focus});
+  }
+
+  void ShowTabWidth() {
+    PageTabBar* bar = tabs_->Bar();
+    if (bar->fixedWidth == Model().tabWidth) return;
+    bar->fixedWidth = Model().tabWidth;
+    // The bar keeps its tabs' sizes until a tab's text is set again.
+    for (int i = 0; i < bar->count(); ++i) bar->setTabText(i, bar->tabText(i));
   }
 
   PageTabWidget* tabs_;

@@ -136,6 +136,8 @@ class TForm1 : public plat::Form,
   int Tm = 0;
   // The room number sought last, put into the search dialog at each search.
   std::string SoktRumNr;
+  // The manual's path, built anew at each request.
+  std::string ManualFil;
 
  private:
   // Connects a control's event to a handler of this window; the handler takes exactly the
@@ -151,8 +153,10 @@ class TForm1 : public plat::Form,
   void FormClose(plat::CloseAction& action);
   void FormActivate();
   void FormKeyDown(int& Key, plat::ShiftState Shift);
+  void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
   void ExitSpeedButtonClick();
   void Om1Click();
+  void Manual1Click();
   void LasAnvandarFil();
   void ProbeDecimalSeparator();
   // The tab pages: saving on leave, loading on show; the change handler of the input controls.
@@ -187,6 +191,12 @@ class TForm1 : public plat::Form,
   void UserComboBoxClick();
   void UserComboBoxDblClick();
   void UserInfoUpDate();
+  // The add-on programs and the output converter (tillaggsprogram.cpp).
+  void StartaProgram(const std::string& fil, const std::string& felmeddelande);
+  void MaterialButtonClick();
+  void KonverteringButtonClick();
+  void RedigeraUserButtonClick();
+  void RadiatorButtonClick();
 
   // ---- Allmänna indata: allmanna_indata/ ----
   void ConnectAllmannaIndata();
@@ -256,6 +266,7 @@ class TForm1 : public plat::Form,
   void KopieraSpeedButtonClick();
   void KopieraRadiatorSpeedButtonClick();
   void SoekSpeedButtonClick();
+  void KopieraFilBitBtn1Click();
   // Checks, recomputes and saves the room shown before another is shown; false when it may
   // not be left.
   bool LamnaRum();

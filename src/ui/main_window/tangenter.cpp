@@ -2,6 +2,7 @@
 #include "ui/main_window/main_window.h"
 
 void TForm1::FormKeyDown(int& Key, plat::ShiftState) {
+  if (Key == plat::keys::kF1) return Manual1Click();
   // Without a project there is no room to step to, and nothing may be written.
   if (!Projekt.FilOppen) return;
   const plat::TabSheet* sida = PageControl1.ActivePage();

@@ -18,6 +18,10 @@ TForm2::TForm2(Application& app, ProgramWindows& windows)
     StringGrid1MouseDown(button, x, y);
   };
   ComboBox1.OnClick = [this] { ComboBox1Click(); };
+  GroupBox2.OnClick = [this] { GroupBox2Click(); };
+  for (Label* l : {&FilterTom, &HojdRubrik, &BreddRubrik, &EffektRubrik, &MinRubrik, &MinHojd,
+                   &MinBredd, &MinEffekt, &MaxRubrik, &MaxHojd, &MaxBredd, &MaxEffekt})
+    l->OnClick = [this] { GroupBox2Click(); };
 }
 
 void TForm2::SetUpWindow() {

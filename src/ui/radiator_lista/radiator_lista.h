@@ -75,6 +75,8 @@ class TForm2 : public plat::Form {
   void FormDeactivate();
   void FormConstrainedResize(int& minW, int& minH, int& maxW, int& maxH);
   void StringGrid1MouseDown(plat::MouseButton Button, int X, int Y);
+  // Shows the filter dialog over the list's filter group.
+  void GroupBox2Click();
 
   // An empty list with the count 0 and no information lines: what a failed read leaves.
   void TomLista();

@@ -12,5 +12,9 @@ void TForm1::ConnectFilhantering() {
   Connect(NyAnvButton.OnClick, &TForm1::NyAnvButtonClick);
   Connect(UserComboBox.OnClick, &TForm1::UserComboBoxClick);
   Connect(UserComboBox.OnDblClick, &TForm1::UserComboBoxDblClick);
+  Connect(MaterialButton.OnClick, &TForm1::MaterialButtonClick);
+  Connect(KonverteringButton.OnClick, &TForm1::KonverteringButtonClick);
+  Connect(RedigeraUserButton.OnClick, &TForm1::RedigeraUserButtonClick);
+  Connect(RadiatorButton.OnClick, &TForm1::RadiatorButtonClick);
   for (plat::SpinEdit* s : {&TextStorlek, &Radavst}) Connect(s->OnChange, &TForm1::RumsnamnChange);
 }

@@ -47,6 +47,7 @@ void TForm1::ConnectIndata() {
   Connect(KopieraSpeedButton.OnClick, &TForm1::KopieraSpeedButtonClick);
   Connect(KopieraRadiatorSpeedButton.OnClick, &TForm1::KopieraRadiatorSpeedButtonClick);
   Connect(SoekSpeedButton.OnClick, &TForm1::SoekSpeedButtonClick);
+  Connect(KopieraFilBitBtn1.OnClick, &TForm1::KopieraFilBitBtn1Click);
   Connect(StringGrid5.OnSelectCell, &TForm1::StringGrid5SelectCell);
   Connect(StringGrid5.OnEnter, &TForm1::StringGrid5Enter);
   Connect(StringGrid5.OnSetEditText, &TForm1::StringGrid5SetEditText);

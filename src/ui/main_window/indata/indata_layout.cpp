@@ -49,16 +49,20 @@ void IndataSida::SetUpIndata() {
     Width(*e, 45);
   }
 
-  Column(Panel6);
+  // The surfaces above, the building-part choice and the radiators side by side below; their
+  // heights follow the window (FormConstrainedResize).
+  Panel6.layout = LayoutKind::Grid;
+  Panel6.layoutColumns = 2;
+  Panel6.spacing = 6;
   Panel6.placement.stretch = 1;
+  At(Panel8, 0, 0, 1, 2);
   Row(Panel8);
   InfoRum.placement.fixedWidth = 150;
   Info.SetMaxLength(60);
   Info.SetHint("Anmärkningar för detta rum. Max 60 tecken");
   Info.placement.stretch = 1;
-  Row(YtRad);
-  YtRad.placement.stretch = 1;
   Group(GroupBox15, "Ytor", LayoutKind::Vertical);
+  At(GroupBox15, 1, 0, 1, 2);
   GroupBox15.placement.stretch = 1;
   StringGrid1.SetHint("Dra byggdelsdata med musmarkör från Byggdelsval");
   StringGrid1.placement.stretch = 1;
@@ -68,10 +72,13 @@ void IndataSida::SetUpIndata() {
   Group(GroupBox22, "Byggdelsval", LayoutKind::Vertical);
   GroupBox22.SetHint("Dubbelklicka på byggdel som skall kopieras till vald cell i ytor");
   GroupBox22.placement.fixedWidth = 160;
+  At(GroupBox22, 2, 0);
+  GroupBox22.placement.stretch = 1;
   StringGrid4.SetHint("Dra byggnadsdel till  Ytor med musmarkör");
   StringGrid4.placement.stretch = 1;
   Group(GroupBox23, "Radiatorval", LayoutKind::Horizontal);
-  GroupBox23.placement.fixedHeight = 150;
+  At(GroupBox23, 2, 1);
+  GroupBox23.placement.stretch = 1;
   StringGrid5.placement.stretch = 1;
   RadiatorRad.layout = LayoutKind::Grid;
   RadiatorRad.layoutColumns = 2;

@@ -56,14 +56,13 @@ struct IndataSida {
   plat::Panel Panel8{&Panel6, "Panel8"};
   plat::Label InfoRum{&Panel8, "InfoRum", "Info max 60 tkn"};
   plat::Edit Info{&Panel8, "Info"};
-  plat::Panel YtRad{&Panel6, "YtRad"};
-  plat::GroupBox GroupBox15{&YtRad, "GroupBox15"};
+  plat::GroupBox GroupBox15{&Panel6, "GroupBox15"};
   plat::StringGrid StringGrid1{&GroupBox15, "StringGrid1", yt_grid::kKolumner, 9,
                                yt_grid::kForstaRad};
   plat::Panel YtKnappar{&GroupBox15, "YtKnappar"};
   plat::SpeedButton InfogaYtorSpeedButton{&YtKnappar, "InfogaYtorSpeedButton", "Infoga  "};
   plat::SpeedButton RaderaYtorSpeedButton{&YtKnappar, "RaderaYtorSpeedButton", "Radera"};
-  plat::GroupBox GroupBox22{&YtRad, "GroupBox22"};
+  plat::GroupBox GroupBox22{&Panel6, "GroupBox22"};
   plat::StringGrid StringGrid4{&GroupBox22, "StringGrid4", byggdelsval_grid::kKolumner,
                                byggdelsval_grid::kTomRader, byggdelsval_grid::kForstaRad};
   plat::GroupBox GroupBox23{&Panel6, "GroupBox23"};
