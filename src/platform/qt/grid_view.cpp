@@ -465,6 +465,10 @@ void GridView::focusOutEvent(QFocusEvent* event) {
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   ReportSize();
+  // A grid shown or laid out after its window was sized (a grid that was hidden) gets its
+  // columns fitted to the width it has now.
+  if (event->size().width() != event->oldSize().width())
+    if (auto* form = dynamic_cast<FormWindow*>(window())) form->Refit();
 }
 
 bool GridView::viewportEvent(QEvent* event) {
