@@ -73,7 +73,8 @@ void ExpectLayout(std::size_t size, const std::vector<Text<Post>>& texts,
     raw.Bytes()[f.offset] = 2;
     raw.Bytes()[f.offset + 1] = 0xC5;  // Å in Windows-1252
     raw.Bytes()[f.offset + 2] = 'x';
-    raw.Bytes()[f.offset + 3] = 'y';  // after the length: no part of the text
+    // After the length: no part of the text (a field of capacity 2 may end the record).
+    if (f.offset + 3 < Post::kSize) raw.Bytes()[f.offset + 3] = 'y';
     EXPECT_EQ((raw.*f.get)(), "Åx");
   }
 
