@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "oppet_stort_projekt.h"
 #include "pass_matt.h"
 #include "platform/application.h"
 #include "platform/scripted_backend.h"
@@ -14,17 +15,9 @@
 
 namespace {
 
-// The form as an open project leaves it, on the project of the largest size.
-struct OppetStortProjekt {
-  OppetStortProjekt() {
-    form.Projekt.ProjektFilNamn = bench::StortProjekt();
-    form.Projekt.FilOppen = true;
-    form.SoekFelSpeedButton.SetEnabled(true);
-  }
-  plat::ScriptedBackend backend;
-  plat::Application app{backend};
-  ProgramWindows windows;
-  TForm1 form{app, windows};
+// The error search's button is enabled once a project is open.
+struct OppetStortProjekt : bench::OppetStortProjekt {
+  OppetStortProjekt() { form.SoekFelSpeedButton.SetEnabled(true); }
 };
 
 // One read of every room; the general changes run it after their pass.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "oppet_stort_projekt.h"
 #include "pass_matt.h"
 #include "platform/application.h"
 #include "platform/scripted_backend.h"
@@ -46,12 +47,9 @@ void Fyll(TForm1& form, bool tillbaka) {
 }
 
 void GenerellaAndringar(benchmark::State& state) {
-  plat::ScriptedBackend backend;
-  plat::Application app(backend);
-  ProgramWindows windows;
-  TForm1 form(app, windows);
-  form.Projekt.ProjektFilNamn = bench::StortProjekt();
-  form.Projekt.FilOppen = true;
+  bench::OppetStortProjekt oppet;
+  TForm1& form = oppet.form;
+  plat::ScriptedBackend& backend = oppet.backend;
   form.Nummer.SetText("1");
   form.HamtaAllmIndata();
   const auto andra = [&](bool tillbaka) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "oppet_stort_projekt.h"
 #include "pass_matt.h"
 #include "platform/application.h"
 #include "platform/record_file.h"
@@ -38,12 +39,9 @@ void LasaHelaFilen(benchmark::State& state) {
 
 // The window's pass, as the answer Yes to the method question runs it.
 void InfiltrationTypChange(benchmark::State& state) {
-  plat::ScriptedBackend backend;
-  plat::Application app(backend);
-  ProgramWindows windows;
-  TForm1 form(app, windows);
-  form.Projekt.ProjektFilNamn = bench::StortProjekt();
-  form.Projekt.FilOppen = true;
+  bench::OppetStortProjekt oppet;
+  TForm1& form = oppet.form;
+  plat::ScriptedBackend& backend = oppet.backend;
   form.InfiltrationRadioGroup.SetItemIndex(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     form.InfiltrationTypChange();

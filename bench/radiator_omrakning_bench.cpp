@@ -2,6 +2,7 @@
 // the largest size; beside the floor of reading the whole file once (infiltration_bench.cpp).
 #include <benchmark/benchmark.h>
 
+#include "oppet_stort_projekt.h"
 #include "pass_matt.h"
 #include "platform/application.h"
 #include "platform/scripted_backend.h"
@@ -15,12 +16,9 @@ namespace {
 // As leaving the general page after a change runs it. Each run moves between 55/45 and 70/55,
 // so every run re-rates every radiator.
 void SystemTempOmrakning(benchmark::State& state) {
-  plat::ScriptedBackend backend;
-  plat::Application app(backend);
-  ProgramWindows windows;
-  TForm1 form(app, windows);
-  form.Projekt.ProjektFilNamn = bench::StortProjekt();
-  form.Projekt.FilOppen = true;
+  bench::OppetStortProjekt oppet;
+  TForm1& form = oppet.form;
+  plat::ScriptedBackend& backend = oppet.backend;
   form.Nummer.SetText("1");
   bool varm = false;
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 // reading the whole file once in blocks (LasaHelaFilen).
 #include <benchmark/benchmark.h>
 
+#include "oppet_stort_projekt.h"
 #include "pass_matt.h"
 #include "platform/application.h"
 #include "platform/scripted_backend.h"
@@ -13,12 +14,9 @@ namespace {
 
 // Each view as the radio group builds it: every room read, converted and put into the grid.
 void Sammanstallning(benchmark::State& state) {
-  plat::ScriptedBackend backend;
-  plat::Application app(backend);
-  ProgramWindows windows;
-  TForm1 form(app, windows);
-  form.Projekt.ProjektFilNamn = bench::StortProjekt();
-  form.Projekt.FilOppen = true;
+  bench::OppetStortProjekt oppet;
+  TForm1& form = oppet.form;
+  plat::ScriptedBackend& backend = oppet.backend;
   form.InfiltrationRadioGroup.SetItemIndex(1);
   form.TotalYta.SetText("0");
   const bool resultat = state.range(0) == 1;

@@ -10,6 +10,7 @@
 
 #include "calc/arsenergi.h"
 #include "calc/infiltration.h"
+#include "calc/summa64.h"
 #include "calc/total.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -22,20 +23,10 @@
 
 namespace {
 
+using calc::Ganger;
+using calc::Plus;
+
 using namespace temp_grid;
-
-// A project's powers can sum beyond 32 bits; beyond 64 is an overflow, not a wrapped figure.
-std::int64_t Plus(std::int64_t a, std::int64_t b) {
-  std::int64_t summa = 0;
-  if (__builtin_add_overflow(a, b, &summa)) throw plat::FloatError();
-  return summa;
-}
-
-std::int64_t Ganger(std::int64_t a, std::int64_t b) {
-  std::int64_t produkt = 0;
-  if (__builtin_mul_overflow(a, b, &produkt)) throw plat::FloatError();
-  return produkt;
-}
 
 // A whole number this computation wrote into the working grid itself.
 std::int64_t Heltal64(const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include "calc/en_decimal.h"
 #include "calc/infiltration.h"
+#include "calc/summa64.h"
 #include "calc/total.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -23,19 +24,8 @@ using namespace summa_grid;
 
 namespace {
 
-// Watts and square metres summed over a whole building: a sum that leaves 64 bits is an
-// overflow, as in any other calculation, never a wrapped total.
-std::int64_t Plus(std::int64_t a, std::int64_t b) {
-  std::int64_t summa = 0;
-  if (__builtin_add_overflow(a, b, &summa)) throw plat::FloatError();
-  return summa;
-}
-
-std::int64_t Ganger(std::int64_t a, std::int64_t b) {
-  std::int64_t produkt = 0;
-  if (__builtin_mul_overflow(a, b, &produkt)) throw plat::FloatError();
-  return produkt;
-}
+using calc::Ganger;
+using calc::Plus;
 
 // The room's design power; nothing when one of its power texts is not a whole number.
 std::optional<std::int64_t> RumsEffekt(calc::InfiltrationsMetod metod, const IndataPost& rum) {
