@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/file_lock.h"
+#include "support/temp_dir.h"
+
+namespace plat {
+namespace {
+
+// Whether a child process, another program, can take the lock on `path`.
+bool AnotherProgramCanLock(const std::string& path) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(FileLock::Take(path) ? 0 : 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileLock, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
+  TempDir dir;
+  const std::string path = dir.File("hus.kdi");
+  std::ofstream(path) << "x";
+
+  EXPECT_FALSE(FileLock::IsHeld(path));
+  {
+    std::unique_ptr<FileLock> lock = FileLock::Take(path);
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(lock->Holds(path));
+    EXPECT_TRUE(FileLock::IsHeld(path));
+    EXPECT_EQ(FileLock::Take(path), nullptr);
+    EXPECT_FALSE(AnotherProgramCanLock(path));
+  }
+  EXPECT_FALSE(FileLock::IsHeld(path));
+  EXPECT_TRUE(AnotherProgramCanLock(path));
+}
+
+TEST(FileLock, AMissingFileCannotBeLockedAndIsHeldByNoOne) {
+  TempDir dir;
+  EXPECT_THROW(FileLock::Take(dir.File("saknas.kdi")), IoError);
+  EXPECT_FALSE(FileLock::IsHeld(dir.File("saknas.kdi")));
+}
+
+TEST(FileLock, AKilledHolderLeavesNothingThatBlocks) {
+  TempDir dir;
+  const std::string path = dir.File("hus.kdi");
+  std::ofstream(path) << "x";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::unique_ptr<FileLock> lock = FileLock::Take(path);
+    const char ok = lock ? 1 : 0;
+    if (::write(ready[1], &ok, 1) != 1) ::_exit(2);
+    // Held until killed; a parent that died first ends the wait too.
+    ::sleep(60);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char ok = 0;
+  const bool told = ::read(ready[0], &ok, 1) == 1;
+  const bool heldWhileAlive = FileLock::IsHeld(path);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(ok, 1);
+  EXPECT_TRUE(heldWhileAlive);
+  EXPECT_FALSE(FileLock::IsHeld(path));
+  EXPECT_TRUE(FileLock::Take(path));
+}
+
+// A file replaced by a new one renamed over it, as a whole-file write does.
+void Replace(const std::string& path, bool commit) {
+  const std::string fresh = path + ".ny";
+  const int fd = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  {
+    LockCarry carry(path, fd);
+    if (commit) {
+      ASSERT_EQ(std::rename(fresh.c_str(), path.c_str()), 0);
+      carry.Commit();
+    }
+  }
+  ::close(fd);
+  std::remove(fresh.c_str());
+}
+
+TEST(FileLock, AReplaceCarriesTheLockToTheNewFile) {
+  TempDir dir;
+  const std::string path = dir.File("hus.kdi");
+  std::ofstream(path) << "x";
+  std::unique_ptr<FileLock> lock = FileLock::Take(path);
+  ASSERT_TRUE(lock);
+
+  Replace(path, true);
+  EXPECT_TRUE(lock->Holds(path));
+  EXPECT_TRUE(FileLock::IsHeld(path));
+  EXPECT_FALSE(AnotherProgramCanLock(path));
+
+  Replace(path, false);
+  EXPECT_TRUE(lock->Holds(path));
+  EXPECT_FALSE(AnotherProgramCanLock(path));
+
+  lock.reset();
+  EXPECT_TRUE(AnotherProgramCanLock(path));
+}
+
+TEST(FileLock, AReplaceOfAFileNoLockHoldsCarriesNothing) {
+  TempDir dir;
+  const std::string path = dir.File("hus.kdi");
+  std::ofstream(path) << "x";
+  Replace(path, true);
+  EXPECT_FALSE(FileLock::IsHeld(path));
+}
+
+}  // namespace
+}  // namespace plat
