@@ -32,32 +32,48 @@ bool FdIsFile(int fd, const std::string& path) {
          SameFile(of_fd, of_path);
 }
 
-int OpenForLock(const std::string& path) {
+int OpenForLock(const std::string& path, int flags = 0) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
 
-bool TryFlock(int fd) {
+enum class Flock { kTaken, kHeld, kFailed };
+
+// Only a lock held elsewhere counts as held: a file that cannot be locked at all must not pass
+// for a file another program holds.
+Flock TryFlock(int fd) {
   int result;
   do {
     result = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
-  return result == 0;
+  if (result == 0) return Flock::kTaken;
+  return errno == EWOULDBLOCK ? Flock::kHeld : Flock::kFailed;
 }
 
 }  // namespace
 
 std::unique_ptr<FileLock> FileLock::Take(const std::string& path) {
+  return TakeWith(path, 0, "kan inte öppna filen");
+}
+
+std::unique_ptr<FileLock> FileLock::TakeOrCreate(const std::string& path) {
+  return TakeWith(path, O_CREAT, "kan inte skapa filen");
+}
+
+std::unique_ptr<FileLock> FileLock::TakeWith(const std::string& path, int flags,
+                                             const char* failure) {
   // The name may be given to a new file between the open and the lock (a replace by the
   // program that held the lock): then the lock is on a file the name no longer reaches.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd = OpenForLock(path);
-    if (fd < 0) throw IoError("kan inte öppna filen", path);
-    if (!TryFlock(fd)) {
+    const int fd = OpenForLock(path, flags);
+    if (fd < 0) throw IoError(failure, path);
+    const Flock flock = TryFlock(fd);
+    if (flock != Flock::kTaken) {
       ::close(fd);
+      if (flock == Flock::kFailed) throw IoError("kan inte låsa filen", path);
       return nullptr;
     }
     if (FdIsFile(fd, path)) {
@@ -73,7 +89,7 @@ std::unique_ptr<FileLock> FileLock::Take(const std::string& path) {
 bool FileLock::IsHeld(const std::string& path) {
   const int fd = OpenForLock(path);
   if (fd < 0) return false;
-  const bool held = !TryFlock(fd);
+  const bool held = TryFlock(fd) == Flock::kHeld;
   ::close(fd);
   return held;
 }
@@ -94,7 +110,7 @@ LockCarry::LockCarry(const std::string& target, int replacement_fd) {
     // A descriptor of the lock's own, so the lock outlives the writer's.
     const int fd = ::fcntl(replacement_fd, F_DUPFD_CLOEXEC, 0);
     if (fd >= 0) carried_.push_back({lock, fd});
-    if (fd < 0 || !TryFlock(fd)) {
+    if (fd < 0 || TryFlock(fd) != Flock::kTaken) {
       Release();
       throw IoError("kan inte låsa filen", target);
     }

@@ -17,9 +17,13 @@ namespace plat {
 class FileLock {
  public:
   // The lock on the existing file that `path` names, or nullptr when another lock holds it (in
-  // another program, or another FileLock of this one). A file that cannot be opened raises
-  // IoError.
+  // another program, or another FileLock of this one). A file that cannot be opened or locked
+  // raises IoError.
   static std::unique_ptr<FileLock> Take(const std::string& path);
+  // The same, for a file that is created empty when `path` names none: of two programs that
+  // create it at once only one gets the lock, so the other never writes over what the first
+  // put into it. A file that cannot be created raises IoError.
+  static std::unique_ptr<FileLock> TakeOrCreate(const std::string& path);
   // Whether some lock holds the file that `path` names; false for a file that does not exist.
   static bool IsHeld(const std::string& path);
 
@@ -33,6 +37,8 @@ class FileLock {
  private:
   friend class LockCarry;
   explicit FileLock(int fd);
+  static std::unique_ptr<FileLock> TakeWith(const std::string& path, int flags,
+                                            const char* failure);
 
   int fd_;
 };

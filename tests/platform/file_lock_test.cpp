@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -47,6 +48,24 @@ TEST(FileLock, AMissingFileCannotBeLockedAndIsHeldByNoOne) {
   TempDir dir;
   EXPECT_THROW(FileLock::Take(dir.File("saknas.kdi")), IoError);
   EXPECT_FALSE(FileLock::IsHeld(dir.File("saknas.kdi")));
+}
+
+TEST(FileLock, TakeOrCreateMakesAMissingFileAndKeepsAnExistingOne) {
+  TempDir dir;
+  const std::string path = dir.File("ny.kdi");
+  std::unique_ptr<FileLock> lock = FileLock::TakeOrCreate(path);
+  ASSERT_TRUE(lock);
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+  EXPECT_FALSE(AnotherProgramCanLock(path));
+  // Held by another, the file is neither taken nor touched.
+  { std::ofstream(path) << "data"; }
+  EXPECT_EQ(FileLock::TakeOrCreate(path), nullptr);
+  EXPECT_EQ(std::filesystem::file_size(path), 4u);
+  lock.reset();
+  EXPECT_TRUE(FileLock::TakeOrCreate(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 4u);
+  EXPECT_THROW(FileLock::TakeOrCreate(dir.File("saknas/ny.kdi")), IoError);
 }
 
 TEST(FileLock, AKilledHolderLeavesNothingThatBlocks) {
