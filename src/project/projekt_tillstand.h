@@ -3,13 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/file_lock.h"
 
 namespace project {
 
 struct ProjektTillstand {
   // Path of the open project without extension; empty when none is open.
   std::string ProjektFilNamn;
+  // The lock on the open project's file, held from its opening until another project is
+  // opened, it is deleted or the program ends, so no other program opens or changes it
+  // meanwhile. Shared, so that deleting the project can keep it until the files are gone.
+  std::shared_ptr<plat::FileLock> ProjektLas;
   // Directory of the running program, without a trailing separator.
   std::string ProgramKatalog;
   // The user file `Custom.kui` in the program directory.

@@ -96,6 +96,8 @@ class InfiltrationMetodTest : public ::testing::Test {
     for (std::size_t n = 0; n < poster.size(); ++n)
       project::WritePost(fil, static_cast<std::int64_t>(n), poster[n]);
     fil.Close();
+    // The program of a previous case ends first: it still holds the project.
+    p.reset();
     p = std::make_unique<StartedProgram>(std::vector<std::string>{path});
     ASSERT_TRUE(Form().Projekt.FilOppen);
     Backend().messages.clear();

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "platform/form.h"
 #include "platform/numbers.h"
 #include "project/projekt_fil.h"
@@ -171,8 +173,12 @@ class TForm1 : public plat::Form,
   // ---- Filhantering: filhantering/ ----
   void ConnectFilhantering();
   void OpenButtonClick();
+  // Opens `valt`, chosen in the open dialog or named on the command line, unless another
+  // program holds it.
+  void OppnaProjekt(const std::string& valt);
   void FilValKontroll();
-  void NyttProjekt();
+  // False when another program took the new project's file meanwhile: nothing was created.
+  bool NyttProjekt();
   void BefintligtProjekt();
   void VersionNekad();
   void ProjektOppet();
@@ -186,6 +192,12 @@ class TForm1 : public plat::Form,
   void RaderaBiblButtonClick();
   // The open project was deleted: nothing of it stays shown and nothing that needs it works.
   void ProjektRaderat();
+  // One program per project (projekt_las.cpp). The lock that lets this program open, replace
+  // or delete `projekt`: the open project's own when it is that project, else a new one, none
+  // when its file does not exist. False when another program holds it: the user has been told
+  // and nothing may be done to it.
+  bool LasProjekt(const project::ProjektFil& projekt, std::shared_ptr<plat::FileLock>& las);
+  void ProjektUpptaget(const std::string& namn);
   // The user list (anvandar_lista.cpp).
   void NyAnvButtonClick();
   void UserComboBoxClick();

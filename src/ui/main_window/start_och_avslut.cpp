@@ -23,10 +23,7 @@ void TForm1::FormCreate() {
   // A program directory without write access is normal here: the failure is shown and the
   // rest of start-up still runs.
   Owner().Dispatch([this] { LasAnvandarFil(); });
-  if (!CommandLine.empty()) {
-    Projekt.ProjektFilNamn = CommandLine.front();
-    Owner().Dispatch([this] { FilValKontroll(); });
-  }
+  if (!CommandLine.empty()) Owner().Dispatch([this] { OppnaProjekt(CommandLine.front()); });
   GroupBox1.SetCaption(GroupBox1.Caption() + " - Max antal tecken " + IntToStr(Anl1.MaxLength()) +
                        " per rad");
   GroupBox2.SetCaption(GroupBox2.Caption() + " - Max antal tecken " +

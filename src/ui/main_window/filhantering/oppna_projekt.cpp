@@ -32,7 +32,8 @@ using projekt_namn::UtanNamn;
 namespace {
 
 // A project file without a complete record 0 can never be opened; one that a failed
-// creation leaves behind is removed so it does not linger as a broken project.
+// creation leaves behind is removed, while this program still holds it, so it does not
+// linger as a broken project.
 void TaBortOfullstandig(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return;
@@ -57,15 +58,21 @@ void TForm1::OpenButtonClick() {
   if (UserComboBox.Text().empty())
     OpenDialog1.initialDir =
         Projekt.ProjektFilNamn.empty() ? Projekt.ProgramKatalog : Katalog(Projekt.ProjektFilNamn);
-  if (Owner().ExecuteFileDialog(OpenDialog1)) {
-    Projekt.ProjektFilNamn = OpenDialog1.fileName;
-    FilValKontroll();
-  }
+  if (Owner().ExecuteFileDialog(OpenDialog1)) OppnaProjekt(OpenDialog1.fileName);
   PageControl1Change();
 }
 
+// A project another program holds is refused before anything of it is read or cleared, so the
+// project open here stays as it was.
+void TForm1::OppnaProjekt(const std::string& valt) {
+  std::shared_ptr<plat::FileLock> las;
+  if (!UtanNamn(valt) && !LasProjekt(project::ProjektFil(UtanFiltillagg(valt)), las)) return;
+  Projekt.ProjektFilNamn = valt;
+  Projekt.ProjektLas = std::move(las);
+  FilValKontroll();
+}
+
 void TForm1::FilValKontroll() {
-  std::string skapad;  // the project file this opening creates
   try {
     Projekt.FilOppen = true;
     Projekt.NyFil = false;
@@ -80,8 +87,10 @@ void TForm1::FilValKontroll() {
     Projekt.ProjektFilNamn = UtanFiltillagg(Projekt.ProjektFilNamn);
 
     if (!ProjektFilen().Finns<IndataPost>()) {
-      skapad = ProjektFilen().FilNamn<IndataPost>();
-      NyttProjekt();
+      if (!NyttProjekt()) {
+        IngetProjekt();
+        return;
+      }
     } else {
       BefintligtProjekt();
       if (Projekt.FilVersion != ProgramVersion()) {
@@ -93,15 +102,15 @@ void TForm1::FilValKontroll() {
   } catch (const plat::PlatformError&) {
     // Whatever this opening got to, none of it may be taken for an open project: otherwise a
     // later save would write the previous project's page into this file.
+    if (Projekt.NyFil) TaBortOfullstandig(ProjektFilen().FilNamn<IndataPost>());
     IngetProjekt();
-    if (!skapad.empty()) TaBortOfullstandig(skapad);
     throw;
   }
   // The project is open by now; a user file that cannot be written is reported on its own.
   if (!UserComboBox.Text().empty()) Owner().Dispatch([this] { UserInfoUpDate(); });
 }
 
-void TForm1::NyttProjekt() {
+bool TForm1::NyttProjekt() {
   Projekt.FilTom = true;
   if (!StringGrid3.Cell(byggdel_grid::kNamn, byggdel_grid::kForstaRad).empty()) {
     Owner().Beep();
@@ -111,8 +120,18 @@ void TForm1::NyttProjekt() {
         MsgIcon::Information, MsgButtons::YesNo);
     if (svar == Answer::No) NollStaellAllmData();
   }
+  // Created under the lock, so that a project another program made meanwhile, while the
+  // question was open, is neither opened twice nor written over.
+  const std::string fil = ProjektFilen().FilNamn<IndataPost>();
+  Projekt.ProjektLas = plat::FileLock::TakeOrCreate(fil);
+  if (!Projekt.ProjektLas) {
+    ProjektUpptaget(Projekt.ProjektFilNamn);
+    return false;
+  }
+  std::error_code ec;
+  if (std::filesystem::file_size(fil, ec) != 0 || ec)
+    throw plat::IoError("kan inte skapa filen", fil);
   Projekt.NyFil = true;
-  ProjektFilen().Skapa<IndataPost>();
   // Room to type a new project's parts, but never fewer rows than the parts kept from the
   // table shown, and an empty one after them while the table has room.
   int rader = byggdel_grid::kRaderNyFil;
@@ -129,6 +148,7 @@ void TForm1::NyttProjekt() {
   SparaTransData();
   Projekt.FilTom = true;
   Projekt.RumNytt = true;
+  return true;
 }
 
 void TForm1::BefintligtProjekt() {
@@ -155,6 +175,7 @@ void TForm1::VersionNekad() {
 
 void TForm1::IngetProjekt() {
   Projekt.FilOppen = false;
+  Projekt.ProjektLas.reset();
   AktiveraProjektKontroller(false);
   NollStaellIndata();
   NollStaellAllmData();

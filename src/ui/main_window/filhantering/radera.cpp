@@ -37,6 +37,9 @@ void TForm1::RaderaFilButtonClick() {
       Answer::Yes)
     return;
   const project::ProjektFil radera(projekt_namn::UtanFiltillagg(fil));
+  // Held until the files are gone, so no program opens the project half erased.
+  std::shared_ptr<plat::FileLock> las;
+  if (!LasProjekt(radera, las)) return;
   // Whichever of its files was chosen, and under whatever spelling, the open project goes
   // with it and must not stay open on files that are gone.
   if (!Projekt.ProjektFilNamn.empty() && radera.DelarFilMed(ProjektFilen())) ProjektRaderat();
@@ -57,6 +60,7 @@ void TForm1::ProjektRaderat() {
   VisaFilNamn.SetCaption("...");
   Projekt.ProjektFilNamn.clear();
   Projekt.FilOppen = false;
+  Projekt.ProjektLas.reset();
   Projekt.NyFil = false;
   Projekt.FilTom = false;
   Projekt.RumNytt = false;

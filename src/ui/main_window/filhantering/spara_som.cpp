@@ -2,6 +2,7 @@
 // becomes the open project.
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "ui/katalogval/choose_dir_form.h"
@@ -23,6 +24,7 @@ void TForm1::SaveAsButtonClick() {
   SaveDialog1.overwritePrompt = false;
   if (!Projekt.ProjektFilNamn.empty()) SaveDialog1.initialDir = Katalog(Projekt.ProjektFilNamn);
   const project::ProjektFil oppen = ProjektFilen();
+  std::shared_ptr<plat::FileLock> las;
   for (;;) {
     if (!Owner().ExecuteFileDialog(SaveDialog1)) return;
     if (projekt_namn::UtanNamn(SaveDialog1.fileName))
@@ -36,9 +38,14 @@ void TForm1::SaveAsButtonClick() {
     if (!ny.Finns<project::IndataPost>() ||
         Owner().MessageDlg(mal + " finns redan.\rVill du ersätta den?", MsgIcon::Question,
                            MsgButtons::YesNo) == Answer::Yes) {
+      if (!LasProjekt(ny, las)) return;
       // Until the copy is complete the open project stays the one open.
       oppen.KopieraTill(ny);
+      // A copy renamed over the target may have left the lock on the file it replaced.
+      if (!las || !las->Holds(mal)) las = plat::FileLock::Take(mal);
+      if (!las) throw plat::IoError("kan inte låsa filen", mal);
       Projekt.ProjektFilNamn = ny.ProjektFilNamn();
+      Projekt.ProjektLas = std::move(las);
       break;
     }
   }
