@@ -22,6 +22,8 @@ class IndataPost : public PostBytes<5154> {
  public:
   static constexpr int kYtor = 30;        // surface and building-part slots, 1 to 30
   static constexpr int kRadiatorer = 20;  // radiator slots, 1 to 20
+  // Rooms a project holds at most: room numbers are 16-bit, in the error file among others.
+  static constexpr std::int64_t kMaxRum = 32767;
   static constexpr std::size_t kReservSize = 80;
 
   // Every byte zero: the state of a record the program writes for the first time.

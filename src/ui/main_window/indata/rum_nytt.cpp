@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "ui/main_window/grids/yt_grid.h"
 #include "ui/main_window/main_window.h"
@@ -12,6 +13,12 @@ void TForm1::NyttRumSpeedButtonClick() {
   if (!Projekt.FilOppen || !LamnaRum()) return;
   const project::ProjektFil fil = ProjektFilen();
   const std::int64_t sista = fil.AntalRum(project::Atkomst::LasOchSkriv);
+  if (sista >= project::IndataPost::kMaxRum) {
+    Owner().Beep();
+    Owner().ShowMessage("Ett projekt rymmer högst " + plat::IntToStr(project::IndataPost::kMaxRum) +
+                        " rum.\rInget nytt rum har lagts till.");
+    return;
+  }
   const std::int32_t n = plat::StrToInt(Nummer.Text());
   // A room shown beyond the last one was never written: there is no "after it" but the end.
   if (n >= sista) {
