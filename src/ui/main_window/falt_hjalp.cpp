@@ -36,6 +36,12 @@ bool ArDecimaltal(const std::string& text, char separator) {
   }
 }
 
+std::int32_t Antal(const std::string& text) {
+  const std::int32_t antal = plat::StrToInt(text);
+  if (antal < 0) throw plat::ConvertError("'" + text + "' får inte plats i fältet");
+  return antal;
+}
+
 void NollOmTom(plat::Edit& edit) {
   if (edit.Text().empty()) edit.SetText("0");
 }

@@ -18,6 +18,10 @@ bool ArHeltal(const std::string& text);
 // The whole number of a text, or nothing when it is none (a damaged record's text).
 std::optional<std::int32_t> Heltal(const std::string& text);
 bool ArDecimaltal(const std::string& text, char separator);
+// A count of things, such as identical rooms: a whole number from 0 up. A negative one does
+// not fit the field and is refused as a number too long for its field is
+// (plat::ConvertError naming the text); stored, it would subtract from every total.
+std::int32_t Antal(const std::string& text);
 
 // An empty field counts as zero where a number must be stored.
 void NollOmTom(plat::Edit& edit);

@@ -28,7 +28,7 @@ void TForm1::SparaTransData() {
 
   post.SetRumsnamn(Rumsnamn.Text());
   falt::NollOmTom(AntalLikaRum);
-  post.SetAntalLikaRum(plat::StrToInt(AntalLikaRum.Text()));
+  post.SetAntalLikaRum(falt::Antal(AntalLikaRum.Text()));
   for (const rums_falt::Falt& f : rums_falt::kDecimalFalt) (post.*f.set)((this->*f.edit).Text());
   const auto metod = static_cast<calc::InfiltrationsMetod>(InfiltrationRadioGroup.ItemIndex());
   if (metod == calc::InfiltrationsMetod::Omsattning) {
