@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/cp1252.h"
 #include "platform/record_fields.h"
 
 namespace project {
@@ -32,6 +33,11 @@ std::string SenastFilPost::FilNamn() const {
 
 void SenastFilPost::SetFilNamn(std::string_view text) {
   plat::WriteText(bytes_, kFilNamn, kFilNamnCapacity, text);
+}
+
+bool SenastFilPost::FilNamnRyms(std::string_view text) {
+  const std::string cp1252 = plat::Utf8ToCp1252(text);
+  return cp1252.size() <= kFilNamnCapacity && plat::Cp1252ToUtf8(cp1252) == text;
 }
 
 }  // namespace project

@@ -28,6 +28,9 @@ class SenastFilPost : public PostBytes<260> {
   // in the record, cut to 255 characters.
   std::string FilNamn() const;
   void SetFilNamn(std::string_view text);
+  // Whether a path is stored whole: one cut to the field, or holding a character the code
+  // page lacks, would name another file.
+  static bool FilNamnRyms(std::string_view text);
 };
 
 }  // namespace project

@@ -4,6 +4,7 @@
 // byte by byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "grid_hjalp.h"
 #include "oppet_projekt.h"
+#include "platform/cp1252.h"
 #include "rums_fil.h"
 #include "sidor.h"
 #include "ui/sok_och_kopiera/kop_rum.h"
@@ -330,6 +332,49 @@ TEST(KopRumFonster, ALastSourceThatCannotBeListedIsReportedOnceAndRemembersNothi
   EXPECT_TRUE(o.Kor([&] { o.f().Show(); }));
   o.Visa();
   EXPECT_EQ(o.backend().messages.size(), visade);
+}
+
+// A source path of `tecken` characters, counted as the last-source file counts them (one byte
+// each in its code page), holding `marke` and padded to that length.
+std::string KallaMedLangd(const Kopiera& o, const std::string& marke, std::size_t tecken) {
+  std::string path = o.dir.File("kalla" + marke);
+  const auto antal = [](const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+  };
+  while (antal(path) + 4 < tecken) path += 'a';
+  return path + ".kdi";
+}
+
+TEST(KopRumFonster, ASourcePathTheLastSourceFileCannotHoldWholeIsListedButNotRemembered) {
+  struct Fall {
+    const char* namn;
+    std::string marke;
+    std::size_t tecken;
+    bool minns;
+  };
+  for (const Fall& c :
+       {Fall{"255 characters", "", 255, true}, Fall{"256 characters", "", 256, false},
+        Fall{"255 characters, one of two bytes", "ö", 255, true},
+        Fall{"a character of the code page", "€", 0, true},
+        Fall{"a character the code page lacks", "ł", 0, false}}) {
+    SCOPED_TRACE(c.namn);
+    Kopiera o;
+    const std::string kalla = KallaMedLangd(o, c.marke, c.tecken);
+    projekt_fil::Write(kalla, Kalla());
+    const Bytes fore = Senast(o.kalla, 7);
+    projekt_fil::WriteRaw(o.kxl, fore);
+
+    o.ValjKalla(kalla);
+
+    EXPECT_EQ(o.Lista(), (std::vector<std::string>{"Lab 1", "Kemilab", "Kök"}));
+    EXPECT_EQ(o.k().FilNamn.Caption(), kalla);
+    EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+    const Bytes senast = projekt_fil::Read(o.kxl);
+    if (c.minns) EXPECT_EQ(Get(senast, 0, {4, 255}), plat::Utf8ToCp1252(kalla));
+    else EXPECT_EQ(senast, fore);
+  }
 }
 
 TEST(KopRumFonster, SearchDropsTheNamesFoundOrScrollsToTheOneFound) {

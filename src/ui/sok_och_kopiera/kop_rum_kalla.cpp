@@ -16,8 +16,8 @@ project::ProjektFil TKopRum::KallFil() const {
   return project::ProjektFil(std::filesystem::path(KallFilNamn).replace_extension().string());
 }
 
-// Without an open project there is no place for the last-source file: the source is listed
-// and nothing is written.
+// Without an open project there is no place for the last-source file, and a path the file
+// cannot hold whole is not remembered: the source is listed and nothing is written.
 void TKopRum::OpenSpeedButton1Click() {
   OpenDialog1.kind = plat::FileDialog::Kind::Open;
   OpenDialog1.filter = kFilter;
@@ -26,7 +26,7 @@ void TKopRum::OpenSpeedButton1Click() {
   if (!Owner().ExecuteFileDialog(OpenDialog1)) return;
   KallFilNamn = OpenDialog1.fileName;
   const TForm1& f = *windows_.Form1;
-  if (f.Projekt.FilOppen) {
+  if (f.Projekt.FilOppen && project::SenastFilPost::FilNamnRyms(KallFilNamn)) {
     senastBuf_.SetReserv2(0);
     senastBuf_.SetFilNamn(KallFilNamn);
     f.ProjektFilen().Skapa(std::vector<project::SenastFilPost>{senastBuf_});
