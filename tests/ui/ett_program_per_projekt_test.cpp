@@ -141,6 +141,15 @@ TEST(EttProgramPerProjekt, TheLockGoesWhenTheProgramLeavesTheProject) {
          // The copy is A's open project now, and held as the original was.
          EXPECT_TRUE(plat::FileLock::IsHeld(t.dir.File("kopia.kdi")));
        }},
+      {"saved over another project",
+       [](TvaProgram& t) {
+         Write(t.dir.File("annat.kdi"), {rums_fil::Allmant()});
+         Valj(t.a, t.a.Form1().SaveAsButton, t.dir.File("annat.kdi"), {Answer::Yes});
+         EXPECT_EQ(t.a.Form1().Projekt.ProjektFilNamn, t.dir.File("annat"));
+         EXPECT_EQ(Read(t.dir.File("annat.kdi")), t.husFore);
+         // The file that replaced the one held is held in turn.
+         EXPECT_TRUE(plat::FileLock::IsHeld(t.dir.File("annat.kdi")));
+       }},
       {"a version refused",
        [](TvaProgram& t) {
          Bytes gammal = rums_fil::Allmant();

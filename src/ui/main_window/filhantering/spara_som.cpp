@@ -24,7 +24,6 @@ void TForm1::SaveAsButtonClick() {
   SaveDialog1.overwritePrompt = false;
   if (!Projekt.ProjektFilNamn.empty()) SaveDialog1.initialDir = Katalog(Projekt.ProjektFilNamn);
   const project::ProjektFil oppen = ProjektFilen();
-  std::shared_ptr<plat::FileLock> las;
   for (;;) {
     if (!Owner().ExecuteFileDialog(SaveDialog1)) return;
     if (projekt_namn::UtanNamn(SaveDialog1.fileName))
@@ -38,6 +37,7 @@ void TForm1::SaveAsButtonClick() {
     if (!ny.Finns<project::IndataPost>() ||
         Owner().MessageDlg(mal + " finns redan.\rVill du ersätta den?", MsgIcon::Question,
                            MsgButtons::YesNo) == Answer::Yes) {
+      std::shared_ptr<plat::FileLock> las;
       if (!LasProjekt(ny, las)) return;
       // Until the copy is complete the open project stays the one open.
       oppen.KopieraTill(ny);
