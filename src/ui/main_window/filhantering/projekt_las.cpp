@@ -20,7 +20,8 @@ bool TForm1::LasProjekt(const project::ProjektFil& projekt, std::shared_ptr<plat
   try {
     las = plat::FileLock::Take(fil);
   } catch (const plat::IoError&) {
-    // A file this program cannot open: the operation's own access to it says so.
+    // A file this program cannot open, or cannot lock at all: the operation goes on as it
+    // did before there were locks, and its own access says what fails.
     return true;
   }
   if (las) return true;
