@@ -177,6 +177,38 @@ TEST(KopRumFonster, ARoomCopiedIsWrittenWhenTheRoomIsLeft) {
   EXPECT_EQ(Get(fil, 1, projekt_fil::kRumsnamn), "1 Hall");
 }
 
+TEST(KopRumFonster, EveryRadiatorSlotIsCopiedAlsoAfterAnEmptyOne) {
+  Kopiera o;
+  Bytes gles = EnYta("Gles");
+  PutRadiator(gles, 1, {"Kalla R1", "600", "1000", "700", "800", "4.5", "", "res", "Kalla", "1.3"},
+              800.25f);
+  PutRadiator(gles, 3, {"Kalla R3", "300", "500", "", "300", "1.5", "", "res", "Kalla", "1.28"},
+              300.5f);
+  projekt_fil::Write(o.kalla, {KallAllmant("55", "45"), gles});
+  o.Visa();
+  o.ValjKalla(o.kalla);
+  o.Markera(1);
+  o.Exportera();
+
+  TForm1& f = o.f();
+  EXPECT_EQ(Las(f.StringGrid5, 1),
+            (Rad{"Kalla R1", "600", "1000", "700", "800", "4,5", "800,25", "", "Kalla", "1,3"}));
+  // The shown room's second radiator is cleared by the empty slot.
+  EXPECT_EQ(Las(f.StringGrid5, 2), Rad(10, ""));
+  EXPECT_EQ(Las(f.StringGrid5, 3),
+            (Rad{"Kalla R3", "300", "500", "", "300", "1,5", "300,5", "", "Kalla", "1,28"}));
+  EXPECT_EQ(f.StringGrid5.RowCount(), 21);
+
+  EXPECT_TRUE(f.PageControl1.UserSelectPage(kFilhantering));
+  const Bytes fil = o.Fil();
+  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(1)), "Kalla R1");
+  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(2)), "");
+  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(3)), "Kalla R3");
+  EXPECT_EQ(Get(fil, 3, RadiatorMaxEffekt(3)), "300");
+  EXPECT_EQ(Get(fil, 3, RadiatorReserv(3)), "");
+  EXPECT_FLOAT_EQ(GetFloat(fil, 3, RadiatorMaxEffektExakt(3)), 300.5f);
+}
+
 TEST(KopRumFonster, AnotherTemperatureSystemCopiesTheRoomWithoutItsRadiators) {
   Kopiera o;
   projekt_fil::Write(o.kalla, Kalla("70", "50"));

@@ -7,8 +7,6 @@
 #include "calc/infiltration.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
-#include "ui/main_window/falt_hjalp.h"
-#include "ui/main_window/grids/radiator_grid.h"
 #include "ui/main_window/grids/yt_grid.h"
 #include "ui/main_window/indata/radiator_rader.h"
 #include "ui/main_window/indata/rums_falt.h"
@@ -77,11 +75,7 @@ void TKopRum::KopieraTillRumssidan(const IndataPost& rum, bool medRadiatorer) {
 
   // Radiator outputs are rated for their project's temperatures and are not re-rated here:
   // under another system the room keeps the radiators shown.
-  if (medRadiatorer) {
-    falt::TomFran(f.StringGrid5, radiator_grid::kForstaRad);
-    f.StringGrid5.SetRowCount(radiator_grid::kTomRader);
-    radiator_rader::Visa(f, rum, true);
-  }
+  if (medRadiatorer) radiator_rader::VisaVarjePlats(f, rum);
   f.Projekt.DataChanges = true;
   f.KolumnBredd();
   f.TotalEffektClick();
