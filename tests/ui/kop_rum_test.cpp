@@ -364,6 +364,29 @@ TEST(KopRumFonster, ALastSourceThatCannotBeListedIsReportedOnceAndRemembersNothi
   EXPECT_EQ(o.backend().messages.size(), visade);
 }
 
+// The window system reports the grid's outer width and, inside its frame of one pixel a side
+// and its scroll bar, the client width; the name column takes the outer width less the hidden
+// column, the two grid lines and the margin, which holds the 17-pixel scroll bar when shown.
+TEST(KopRumFonster, TheNameColumnFillsTheListToItsScrollBar) {
+  struct Fall {
+    bool rullningslist;
+    int bredd;
+  };
+  for (const Fall& c : {Fall{false, 300 - 2 - 3}, Fall{true, 300 - 2 - (17 + 4)}}) {
+    SCOPED_TRACE(c.rullningslist);
+    Kopiera o;
+    o.Visa();
+    plat::StringGrid& lista = o.k().StringGrid1;
+    lista.UserPlaced(0, 40, 300, 200);
+    lista.clientWidth = 300 - 2 - (c.rullningslist ? 17 : 0);
+    lista.verticalScrollBarShown = c.rullningslist;
+    int minW = 0, minH = 0, maxW = 0, maxH = 0;
+    o.k().OnConstrainedResize(minW, minH, maxW, maxH);
+    EXPECT_EQ(lista.ColWidth(0), 0);
+    EXPECT_EQ(lista.ColWidth(TKopRum::kNamnKolumn), c.bredd);
+  }
+}
+
 TEST(KopRumFonster, SearchDropsTheNamesFoundOrScrollsToTheOneFound) {
   Kopiera o;
   std::vector<Bytes> kalla = Kalla();

@@ -83,12 +83,13 @@ void TKopRum::FormDeactivate() { TopRow = static_cast<std::int16_t>(StringGrid1.
 
 void TKopRum::FormConstrainedResize(int&, int&, int&, int&) { KolumnBredd(); }
 
+// The margin holds the scroll bar, so the width it is taken from is the grid's outer one.
 void TKopRum::KolumnBredd() {
   if (TopRow == 0) TopRow = 1;
   StringGrid1.SetColWidth(0, 0);
   const int rand =
       StringGrid1.verticalScrollBarShown ? Owner().GetBackend().ScrollBarWidth() + 4 : 3;
-  const int bredd = StringGrid1.clientWidth - StringGrid1.ColWidth(0) -
+  const int bredd = StringGrid1.OuterWidth() - StringGrid1.ColWidth(0) -
                     StringGrid1.gridLineWidth * StringGrid1.ColCount() - rand;
   StringGrid1.SetColWidth(kNamnKolumn, std::max(0, bredd));
 }
