@@ -342,6 +342,54 @@ TEST(KopRumFonster, TheLastSourceBesideTheOpenProjectIsListedWhenTheDialogIsShow
   EXPECT_EQ(Get(senast, 0, {4, 255}), annan);
 }
 
+TEST(KopRumFonster, TheOpenProjectAsSourceListsARoomAddedInTheMainWindow) {
+  Kopiera o;
+  o.Visa();
+  o.ValjKalla(o.path);
+  EXPECT_EQ(o.Lista(), (std::vector<std::string>{"1 Hall", "2 Sovrum", "3 Kök åäö"}));
+
+  EXPECT_TRUE(o.Kor([&] { o.f().Show(); }));
+  o.f().NyttRumSpeedButton.UserClick();
+  o.f().Rumsnamn.UserSetText("4 Bad");
+  EXPECT_TRUE(o.f().PageControl1.UserSelectPage(kFilhantering));
+  o.Visa();
+  EXPECT_EQ(o.Lista(), (std::vector<std::string>{"1 Hall", "2 Sovrum", "3 Kök åäö", "4 Bad"}));
+  EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+
+  // The room listed can be chosen and copied.
+  EXPECT_TRUE(o.f().PageControl1.UserSelectPage(kIndata));
+  o.Markera(4);
+  EXPECT_EQ(o.k().ValdRad, 4);
+  o.Exportera();
+  EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+  EXPECT_TRUE(o.f().Projekt.DataChanges);
+}
+
+TEST(KopRumFonster, ASourceListedAgainAfterAChangeRepeatsNoNoticeShown) {
+  Kopiera o;
+  std::vector<Bytes> kalla = Kalla("70", "50");
+  projekt_fil::Write(o.kalla, kalla);
+  o.Visa();
+  o.ValjKalla(o.kalla);
+  EXPECT_EQ(o.Meddelanden(kTempNotis), 1);
+
+  // Activated again unchanged, the dialog neither lists again nor repeats the notice.
+  EXPECT_TRUE(o.Kor([&] { o.f().Show(); }));
+  o.Visa();
+  EXPECT_EQ(o.Meddelanden(kTempNotis), 1);
+
+  kalla.push_back(EnYta("Tv\xE4ttstuga"));
+  projekt_fil::Write(o.kalla, kalla);
+  EXPECT_TRUE(o.Kor([&] { o.f().Show(); }));
+  o.Visa();
+  EXPECT_EQ(o.Lista(), (std::vector<std::string>{"Lab 1", "Kemilab", "Kök", "Tvättstuga"}));
+  EXPECT_EQ(o.Meddelanden(kTempNotis), 1);
+
+  // Chosen again, the source is new to the user: its notice is shown again.
+  o.ValjKalla(o.kalla);
+  EXPECT_EQ(o.Meddelanden(kTempNotis), 2);
+}
+
 TEST(KopRumFonster, ALastSourceThatCannotBeListedIsReportedOnceAndRemembersNothingDamaged) {
   {
     SCOPED_TRACE("skadad");

@@ -2,6 +2,7 @@
 // copy saves nothing: it fills the page's controls, whose change handlers run as for typing,
 // and the room is written when the user leaves it.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "calc/infiltration.h"
@@ -34,10 +35,13 @@ void TKopRum::ExporteraSpeedButton1Click() {
     return;
   }
   IndataPost allmant;
-  if (!LasKallansAllmanna(allmant)) return;
+  if (const std::optional<std::string> notis = LasKallansAllmanna(allmant)) {
+    Owner().ShowMessage(*notis);
+    return;
+  }
   const IndataPost rum = KallFil().LasRum(ValdRad);
   const bool samma = SammaSystem(allmant);
-  if (SammaTempSystem && !samma) VisaTempNotis();
+  if (SammaTempSystem && !samma) Owner().ShowMessage(kTempNotis);
   SammaTempSystem = samma;
   if (!f.StringGrid1.Cell(yt_grid::kHuvudyta, yt_grid::kForstaRad).empty() &&
       Owner().MessageDlg("Ska befintliga data ersättas?", plat::MsgIcon::Warning,
