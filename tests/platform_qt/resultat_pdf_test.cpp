@@ -126,9 +126,9 @@ TEST_F(ResultatPdf, AnEndBlockThatDoesNotFitStandsOnTheNextPage) {
   const std::string sida2 = Kor("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
   EXPECT_NE(sida1.find("Kontor " + std::to_string(rum)), std::string::npos);
   EXPECT_EQ(sida1.find("Radiatoreffekt"), std::string::npos);
-  for (const char* del : {"KALORVIK", "RESULTAT", "sida 2", "Total effekt = 31.0 kW",
-                          "Årsenergibehov =", "Radiatoreffekt använd:",
-                          "Radiatoreffekt installerad max:"})
+  for (const char* del :
+       {"KALORVIK", "RESULTAT", "sida 2", "Total effekt = 31.0 kW",
+        "Årsenergibehov =", "Radiatoreffekt använd:", "Radiatoreffekt installerad max:"})
     EXPECT_NE(sida2.find(del), std::string::npos) << del;
   EXPECT_EQ(sida2.find("Kontor"), std::string::npos);
   EXPECT_EQ(Kor("pdftotext -f 3 -l 3 '" + pdf + "' - 2>/dev/null"), "");

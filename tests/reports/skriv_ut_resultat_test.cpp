@@ -246,8 +246,7 @@ TEST_F(Resultat, AnEndBlockThatDoesNotFitGoesOnANewPageUnderTheBannerAndTheTitle
     EXPECT_LE(sista.y + kRad, f.hojd);
     if (f.sida == 1) continue;
     EXPECT_EQ(Linje(kRad, 2), (L{{K0, "KALORVIK"}, {K4, "RESULTAT"}, {K11, "sida 2"}}));
-    EXPECT_EQ(Linje(3 * kRad, 2),
-              (L{{K0, "Summa 1"}, {K5, "Årsenergibehov = "}, {K8, "12 000"}}));
+    EXPECT_EQ(Linje(3 * kRad, 2), (L{{K0, "Summa 1"}, {K5, "Årsenergibehov = "}, {K8, "12 000"}}));
     EXPECT_EQ(Linje(6 * kRad, 2), (L{{K0, "Radiatoreffekt använd:"}, {K5, "0 W"}}));
     EXPECT_EQ(sista.y, 7 * kRad);
   }

@@ -43,8 +43,7 @@ void TForm1::HamtaByggDelarClick() {
 void TForm1::HamtaByggdelarsData(const std::string& FilNamn) {
   // The file chosen names its project as opening a project does: by its name without the
   // extension.
-  const IndataPost post =
-      project::ProjektFil(projekt_namn::UtanFiltillagg(FilNamn)).LasAllmant();
+  const IndataPost post = project::ProjektFil(projekt_namn::UtanFiltillagg(FilNamn)).LasAllmant();
   if (plat::StrToInt(post.Version()) != ProgramVersion()) {
     Owner().ShowMessage("Denna fil är ej av samma version\rsom programmet som skall ta emot filen");
     return;
