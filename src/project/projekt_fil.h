@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@
 #include "project/indata_post.h"
 
 namespace project {
+
+// The project file's state as the file system tells it: every write changes its size or the
+// time of its last change. A file that does not exist has a stamp of its own.
+struct FilStampel {
+  bool finns = false;
+  std::uintmax_t storlek = 0;
+  std::filesystem::file_time_type andrad{};
+  bool operator==(const FilStampel&) const = default;
+};
 
 // How a count opens the file. A count that the operation's writing follows opens for writing,
 // so a file that cannot be written stops the operation before it has done anything.
@@ -82,6 +92,9 @@ class ProjektFil {
   bool SammaProjektFil(const ProjektFil& annan) const;
   // Whether one of this project's existing files is one of `annan`'s files.
   bool DelarFilMed(const ProjektFil& annan) const;
+  // The project file's stamp now, to tell later whether it was written in between. Never
+  // fails: a file that cannot be looked at counts as missing.
+  FilStampel Stampel() const;
   // The project file copied record by record into `ny`'s project file. The copy is written
   // under a temporary name beside its target and takes the target's place only when it is
   // complete, so a failure leaves an existing target as it was and no part of a copy behind;

@@ -118,11 +118,11 @@ class Indatarapport {
     // its size, count and remark lines get their own lines.
     if (antalYtor == 0) ram_.RadNer();
     ram_.RadNer(RaderEfterYtor(rum, std::max(antalYtor, 1)));
-    // The lines below the room line must stay clear of the remark and of the next room.
-    if (ram_.SidNr == rumsSida)
-      ram_.Ypos = std::max(ram_.Ypos, rumsrad + (raderUnder + 1) * ram_.RadHojd);
-
     if (!rum.Info().empty()) {
+      // The remark goes below the size and count lines; without one, the next room's spacing
+      // already clears them.
+      if (ram_.SidNr == rumsSida)
+        ram_.Ypos = std::max(ram_.Ypos, rumsrad + (raderUnder + 1) * ram_.RadHojd);
       ram_.Skriv(0, "Info:");
       ram_.Skriv(1, rum.Info());
       ram_.RadNer();

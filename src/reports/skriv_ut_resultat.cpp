@@ -75,8 +75,18 @@ void SkrivRum(RapportRam& ram, const project::IndataPost& rum, const ResultatFon
   }
 }
 
+// The end block's lines: the three summary lines and the two radiator sums.
+constexpr int kSlutblocketsRader = 5;
+
 void SkrivSlutblock(RapportRam& ram, const RadiatorSummor& summor, const ResultatFonster& f) {
   ram.RadNer(2);
+  // A block that would reach below the printable area starts a page of its own, under the
+  // banner and the title, since it sums up the whole report.
+  if (ram.SidanFull(kSlutblocketsRader)) {
+    ram.SidBrytning();
+    ram.SkrivBaner();
+    ram.RadNer(2);
+  }
   ram.Skriv(0, Rad(f.Memo1, 0));
   ram.Skriv(5, "Årsenergibehov = ");
   ram.Skriv(8, Rad(f.KWhYear, 0));

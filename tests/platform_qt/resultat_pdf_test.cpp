@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,6 +96,44 @@ TEST_F(ResultatPdf, ReadsAsTheReportOnPaper) {
                           "Radiatoreffekt installerad max:"})
     EXPECT_NE(text.find(del), std::string::npos) << del;
   EXPECT_NE(Kor("pdffonts '" + pdf + "'").find("LiberationSans"), std::string::npos);
+}
+
+// As many rooms without radiators (two lines each, the first at 13 lines) as the first page
+// takes leave no room there for the end block: it stands alone on page 2, under the banner
+// and the title. With KALORVIK_SCREENSHOTS set to a directory, both pages are written there.
+TEST_F(ResultatPdf, AnEndBlockThatDoesNotFitStandsOnTheNextPage) {
+  plat::qt::QtPrinter printer(qprinter);
+  const float pixPerMm =
+      static_cast<float>(static_cast<long double>(printer.PageWidthPx()) / printer.PageWidthMm());
+  const long rad = std::lrint(10 * 0.4L * pixPerMm);
+  int rum = 0;
+  while ((11 + 2 * (rum + 1)) * rad < printer.PageHeightPx() - 4 * rad) ++rum;
+  std::vector<project::IndataPost> poster{project::ProjektFil(dir.File("Hus 2.1")).LasAllmant()};
+  for (int i = 1; i <= rum; ++i) {
+    project::IndataPost r;
+    r.SetRumsnamn("Kontor " + std::to_string(i));
+    r.SetTransmission("500");
+    r.SetInfiltrationEffekt("0");
+    r.SetTilluftsEffekt("0");
+    r.SetAntalLikaRum(1);
+    poster.push_back(r);
+  }
+  project::ProjektFil(dir.File("Hus 2.1")).Skapa(poster);
+
+  reports::SkrivUtResultat(printer, Val(),
+                           {1, ',', {"Total effekt = 31.0 kW", "", ""}, {"98 000 kWh", "", ""}});
+  const std::string sida1 = Kor("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+  const std::string sida2 = Kor("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+  EXPECT_NE(sida1.find("Kontor " + std::to_string(rum)), std::string::npos);
+  EXPECT_EQ(sida1.find("Radiatoreffekt"), std::string::npos);
+  for (const char* del :
+       {"KALORVIK", "RESULTAT", "sida 2", "Total effekt = 31.0 kW",
+        "Årsenergibehov =", "Radiatoreffekt använd:", "Radiatoreffekt installerad max:"})
+    EXPECT_NE(sida2.find(del), std::string::npos) << del;
+  EXPECT_EQ(sida2.find("Kontor"), std::string::npos);
+  EXPECT_EQ(Kor("pdftotext -f 3 -l 3 '" + pdf + "' - 2>/dev/null"), "");
+  if (const char* shots = std::getenv("KALORVIK_SCREENSHOTS"))
+    Kor("pdftoppm -png -r 50 '" + pdf + "' '" + shots + "/slutblock'");
 }
 
 TEST_F(ResultatPdf, AFileThatCannotBeWrittenRefusesTheJob) {

@@ -224,6 +224,36 @@ TEST_F(Indata, OneSurfaceUnderAirChangesThenSizeCountRemarkAndABlankLine) {
   EXPECT_EQ(Forsta(printer, "Nästa")->y, 20 * kRad);
 }
 
+// Without a remark the room's block ends where its surfaces and the advance leave it; only a
+// remark is pushed below the size and count lines.
+TEST_F(Indata, WithoutARemarkTheNextRoomFollowsTheSurfacesAndTheAdvance) {
+  struct Fall {
+    const char* namn;
+    int metod;
+    int ytor;
+    int antal;
+    int nasta;  // the next room's line
+  };
+  const Fall fall[] = {
+      {"frame method, one surface, a count", 2, 1, 3, 18},
+      {"frame method, no surface, a count", 2, 0, 3, 18},
+      {"air changes, one surface, a count", 1, 1, 2, 19},
+      {"no method, no surface, a count", 0, 0, 3, 18},
+  };
+  for (const Fall& f : fall) {
+    SCOPED_TRACE(f.namn);
+    printer.printed.clear();
+    project::IndataPost rum = Rum("Rum");
+    for (int k = 1; k <= f.ytor; ++k) Yta(rum, k, "Yta " + std::to_string(k));
+    rum.SetAntalLikaRum(f.antal);
+    rum.SetInfiltrationsFlow("5");
+    SkrivUt({rum, Rum("Nästa")}, f.metod);
+    EXPECT_EQ(Forsta(printer, "Nästa")->y, f.nasta * kRad);
+    EXPECT_LT(Forsta(printer, std::to_string(f.antal) + " st")->y, f.nasta * kRad);
+    IngetOverTryck();
+  }
+}
+
 TEST_F(Indata, ManySurfacesLeaveOneBlankLineAndWideSpacingLeavesThree) {
   project::IndataPost rum = Rum("Vardagsrum");
   for (int k = 1; k <= 4; ++k) Yta(rum, k, "Yta " + std::to_string(k));

@@ -216,6 +216,42 @@ TEST_F(Resultat, ThirdEnergyLineStandsUnderTheLabel) {
   EXPECT_EQ(Forsta(printer, "kWh/m²")->x, K5);
 }
 
+// Rooms without radiators take two lines each, so n rooms put the end block's first line at
+// 14 + 2n line heights; its five lines fit when they end above the printable height.
+TEST_F(Resultat, AnEndBlockThatDoesNotFitGoesOnANewPageUnderTheBannerAndTheTitle) {
+  struct Fall {
+    int rum;
+    int hojd;
+    int sida;
+  };
+  const Fall fall[] = {
+      {28, 6800, 2},
+      {26, 66 * kRad + 5 * kRad + 1, 1},
+      {26, 66 * kRad + 5 * kRad, 2},
+  };
+  constexpr int K4 = 2104;
+  for (const Fall& f : fall) {
+    SCOPED_TRACE(std::to_string(f.rum) + " rooms, height " + std::to_string(f.hojd));
+    printer = plat::ScriptedPrinter();
+    Matt(printer);
+    printer.heightPx = f.hojd;
+    std::vector<IndataPost> rum;
+    for (int i = 1; i <= f.rum; ++i) rum.push_back(Rum(Numrerad("Rum ", i), "100", "0", "0"));
+    Skriv(rum);
+    SkrivUt();
+    EXPECT_EQ(printer.page, f.sida);
+    EXPECT_EQ(Forsta(printer, "Rum " + std::to_string(f.rum))->page, 1);
+    const PrintedText sista = *Forsta(printer, "Radiatoreffekt installerad max:");
+    EXPECT_EQ(sista.page, f.sida);
+    EXPECT_LE(sista.y + kRad, f.hojd);
+    if (f.sida == 1) continue;
+    EXPECT_EQ(Linje(kRad, 2), (L{{K0, "KALORVIK"}, {K4, "RESULTAT"}, {K11, "sida 2"}}));
+    EXPECT_EQ(Linje(3 * kRad, 2), (L{{K0, "Summa 1"}, {K5, "Årsenergibehov = "}, {K8, "12 000"}}));
+    EXPECT_EQ(Linje(6 * kRad, 2), (L{{K0, "Radiatoreffekt använd:"}, {K5, "0 W"}}));
+    EXPECT_EQ(sista.y, 7 * kRad);
+  }
+}
+
 TEST_F(Resultat, RoomsGoOnOnANewPageUnderTheHeadingsWithoutTheBanner) {
   std::vector<IndataPost> rum;
   for (int i = 1; i <= 40; ++i) rum.push_back(Rum(Numrerad("Rum ", i), "100", "0", "0"));

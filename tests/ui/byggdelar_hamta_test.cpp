@@ -126,6 +126,30 @@ TEST(HamtaByggdelar, EveryNamedSlotFindsItsRowAndThirtyFillTheGrid) {
   for (int k : alla) EXPECT_EQ(Las(o.f().StringGrid3, k + 1), Del(k)) << k;
 }
 
+// The file chosen is read as the project it names, as a project is opened: a point in the
+// project's name stays, and a name chosen under "Alla filer" without the extension reads that
+// project's file.
+TEST(HamtaByggdelar, TheFileChosenIsReadAsTheProjectItNames) {
+  struct Fall {
+    const char* projekt;
+    const char* vald;
+  };
+  const Fall fall[] = {
+      {"Hus 2.1.kdi", "Hus 2.1.kdi"},
+      {"annat.kdi", "annat"},
+  };
+  for (const Fall& c : fall) {
+    SCOPED_TRACE(c.vald);
+    Hamta o;
+    Write(o.dir.File(c.projekt), {Kalla({1, 3})});
+    o.Klicka(o.dir.File(c.vald));
+    EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+    EXPECT_EQ(o.f().StringGrid3.RowCount(), 5);
+    EXPECT_EQ(Las(o.f().StringGrid3, 2), Del(1));
+    EXPECT_EQ(Las(o.f().StringGrid3, 4), Del(3));
+  }
+}
+
 TEST(HamtaByggdelar, AFileThatCannotBeTakenLeavesThePartsAsTheyWere) {
   Hamta o;
   struct Fall {

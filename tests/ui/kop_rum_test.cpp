@@ -179,6 +179,38 @@ TEST(KopRumFonster, ARoomCopiedIsWrittenWhenTheRoomIsLeft) {
   EXPECT_EQ(Get(fil, 1, projekt_fil::kRumsnamn), "1 Hall");
 }
 
+TEST(KopRumFonster, EveryRadiatorSlotIsCopiedAlsoAfterAnEmptyOne) {
+  Kopiera o;
+  Bytes gles = EnYta("Gles");
+  PutRadiator(gles, 1, {"Kalla R1", "600", "1000", "700", "800", "4.5", "", "res", "Kalla", "1.3"},
+              800.25f);
+  PutRadiator(gles, 3, {"Kalla R3", "300", "500", "", "300", "1.5", "", "res", "Kalla", "1.28"},
+              300.5f);
+  projekt_fil::Write(o.kalla, {KallAllmant("55", "45"), gles});
+  o.Visa();
+  o.ValjKalla(o.kalla);
+  o.Markera(1);
+  o.Exportera();
+
+  TForm1& f = o.f();
+  EXPECT_EQ(Las(f.StringGrid5, 1),
+            (Rad{"Kalla R1", "600", "1000", "700", "800", "4,5", "800,25", "", "Kalla", "1,3"}));
+  // The shown room's second radiator is cleared by the empty slot.
+  EXPECT_EQ(Las(f.StringGrid5, 2), Rad(10, ""));
+  EXPECT_EQ(Las(f.StringGrid5, 3),
+            (Rad{"Kalla R3", "300", "500", "", "300", "1,5", "300,5", "", "Kalla", "1,28"}));
+  EXPECT_EQ(f.StringGrid5.RowCount(), 21);
+
+  EXPECT_TRUE(f.PageControl1.UserSelectPage(kFilhantering));
+  const Bytes fil = o.Fil();
+  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(1)), "Kalla R1");
+  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(2)), "");
+  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(3)), "Kalla R3");
+  EXPECT_EQ(Get(fil, 3, RadiatorMaxEffekt(3)), "300");
+  EXPECT_EQ(Get(fil, 3, RadiatorReserv(3)), "");
+  EXPECT_FLOAT_EQ(GetFloat(fil, 3, RadiatorMaxEffektExakt(3)), 300.5f);
+}
+
 TEST(KopRumFonster, AnotherTemperatureSystemCopiesTheRoomWithoutItsRadiators) {
   Kopiera o;
   projekt_fil::Write(o.kalla, Kalla("70", "50"));
@@ -312,6 +344,54 @@ TEST(KopRumFonster, TheLastSourceBesideTheOpenProjectIsListedWhenTheDialogIsShow
   EXPECT_EQ(Get(senast, 0, {4, 255}), annan);
 }
 
+TEST(KopRumFonster, TheOpenProjectAsSourceListsARoomAddedInTheMainWindow) {
+  Kopiera o;
+  o.Visa();
+  o.ValjKalla(o.path);
+  EXPECT_EQ(o.Lista(), (std::vector<std::string>{"1 Hall", "2 Sovrum", "3 Kök åäö"}));
+
+  EXPECT_TRUE(o.Kor([&] { o.f().Show(); }));
+  o.f().NyttRumSpeedButton.UserClick();
+  o.f().Rumsnamn.UserSetText("4 Bad");
+  EXPECT_TRUE(o.f().PageControl1.UserSelectPage(kFilhantering));
+  o.Visa();
+  EXPECT_EQ(o.Lista(), (std::vector<std::string>{"1 Hall", "2 Sovrum", "3 Kök åäö", "4 Bad"}));
+  EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+
+  // The room listed can be chosen and copied.
+  EXPECT_TRUE(o.f().PageControl1.UserSelectPage(kIndata));
+  o.Markera(4);
+  EXPECT_EQ(o.k().ValdRad, 4);
+  o.Exportera();
+  EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+  EXPECT_TRUE(o.f().Projekt.DataChanges);
+}
+
+TEST(KopRumFonster, ASourceListedAgainAfterAChangeRepeatsNoNoticeShown) {
+  Kopiera o;
+  std::vector<Bytes> kalla = Kalla("70", "50");
+  projekt_fil::Write(o.kalla, kalla);
+  o.Visa();
+  o.ValjKalla(o.kalla);
+  EXPECT_EQ(o.Meddelanden(kTempNotis), 1);
+
+  // Activated again unchanged, the dialog neither lists again nor repeats the notice.
+  EXPECT_TRUE(o.Kor([&] { o.f().Show(); }));
+  o.Visa();
+  EXPECT_EQ(o.Meddelanden(kTempNotis), 1);
+
+  kalla.push_back(EnYta("Tv\xE4ttstuga"));
+  projekt_fil::Write(o.kalla, kalla);
+  EXPECT_TRUE(o.Kor([&] { o.f().Show(); }));
+  o.Visa();
+  EXPECT_EQ(o.Lista(), (std::vector<std::string>{"Lab 1", "Kemilab", "Kök", "Tvättstuga"}));
+  EXPECT_EQ(o.Meddelanden(kTempNotis), 1);
+
+  // Chosen again, the source is new to the user: its notice is shown again.
+  o.ValjKalla(o.kalla);
+  EXPECT_EQ(o.Meddelanden(kTempNotis), 2);
+}
+
 TEST(KopRumFonster, ALastSourceThatCannotBeListedIsReportedOnceAndRemembersNothingDamaged) {
   {
     SCOPED_TRACE("skadad");
@@ -374,6 +454,29 @@ TEST(KopRumFonster, ASourcePathTheLastSourceFileCannotHoldWholeIsListedButNotRem
     const Bytes senast = projekt_fil::Read(o.kxl);
     if (c.minns) EXPECT_EQ(Get(senast, 0, {4, 255}), plat::Utf8ToCp1252(kalla));
     else EXPECT_EQ(senast, fore);
+  }
+}
+
+// The window system reports the grid's outer width and, inside its frame of one pixel a side
+// and its scroll bar, the client width; the name column takes the outer width less the hidden
+// column, the two grid lines and the margin, which holds the 17-pixel scroll bar when shown.
+TEST(KopRumFonster, TheNameColumnFillsTheListToItsScrollBar) {
+  struct Fall {
+    bool rullningslist;
+    int bredd;
+  };
+  for (const Fall& c : {Fall{false, 300 - 2 - 3}, Fall{true, 300 - 2 - (17 + 4)}}) {
+    SCOPED_TRACE(c.rullningslist);
+    Kopiera o;
+    o.Visa();
+    plat::StringGrid& lista = o.k().StringGrid1;
+    lista.UserPlaced(0, 40, 300, 200);
+    lista.clientWidth = 300 - 2 - (c.rullningslist ? 17 : 0);
+    lista.verticalScrollBarShown = c.rullningslist;
+    int minW = 0, minH = 0, maxW = 0, maxH = 0;
+    o.k().OnConstrainedResize(minW, minH, maxW, maxH);
+    EXPECT_EQ(lista.ColWidth(0), 0);
+    EXPECT_EQ(lista.ColWidth(TKopRum::kNamnKolumn), c.bredd);
   }
 }
 

@@ -1,5 +1,6 @@
 // The summary's result view as the user picks it: each room's powers, radiators and margin,
 // the building's total, floor area and power per square metre, and the rooms it cannot count.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,27 @@ TEST(SummaResultat, FloorAreasAndPowerPerSquareMetre) {
               (std::vector<std::string>{"Total effekt = 900 W", "0W/m² på summa ytor=0m²",
                                         "Angiven totalyta=-5m²  OBS!"}));
   }
+}
+
+// The total floor area is converted after the total line stands, so a floor area that is no
+// whole number stops only the lines on power per square metre, and the results report prints
+// the total. Leaving the general page saves such a floor area and fails there, so the field
+// is given its text while the summary is shown.
+TEST(SummaResultat, ATotalFloorAreaThatIsNoWholeNumberKeepsTheTotalLine) {
+  Summa o({Allmant(), Rum("A", "1000"), Rum("B", "500")});
+  o.Visa(0);
+  o.f().TotalYta.SetText("12,5");
+  o.f().VisaResultatRadioGroup.UserSelect(kResultat);
+  EXPECT_EQ(o.backend().LastMessage(), "'12,5' är inte ett giltigt heltal");
+  EXPECT_EQ(o.f().Memo1.Lines(), std::vector<std::string>{"Total effekt = 1500 W"});
+  EXPECT_EQ(o.Cell(kRumsnamn, 4), "B");
+
+  o.backend().printerSetupAnswers.push_back(true);
+  o.f().SkrivUtSpeedButton.UserClick();
+  const std::vector<plat::PrintedText>& utskrivet = o.backend().printer.printed;
+  EXPECT_TRUE(std::any_of(utskrivet.begin(), utskrivet.end(), [](const plat::PrintedText& t) {
+    return t.text == "Total effekt = 1500 W";
+  }));
 }
 
 TEST(SummaResultat, ARoomWhosePowerIsNoWholeNumberIsListedAndTheOthersCounted) {

@@ -55,40 +55,48 @@ void TKopRum::Gridar() {
 }
 
 // The last source is looked for beside the open project only: a source's own last-source
-// file belongs to that project. A source already listed is not listed again, so its notices
-// are not repeated each time the dialog is activated.
+// file belongs to that project. A source already listed is listed again only when it was
+// written since, such as the open project itself after a room was added.
 void TKopRum::FormActivate() {
   OpenDialog1.filter = kFilter;
+  const std::optional<std::string> senast = SenastKalla();
+  if (senast && *senast != KallFilNamn) {
+    KallFilNamn = *senast;
+    HamtaNyKalla();
+  } else if (KallanAndrad()) {
+    HamtaRumsData();
+  }
+  if (!senast) return;
+  if (TopRow == 0) TopRow = 1;
+  KolumnBredd();
+  StringGrid1.SetTopRow(TopRow);
+}
+
+std::optional<std::string> TKopRum::SenastKalla() {
   const TForm1& f = *windows_.Form1;
-  if (!f.Projekt.FilOppen) return;
+  if (!f.Projekt.FilOppen) return std::nullopt;
   const project::ProjektFil projekt = f.ProjektFilen();
-  if (!projekt.Finns<project::SenastFilPost>()) return;
+  if (!projekt.Finns<project::SenastFilPost>()) return std::nullopt;
   // A damaged last-source file remembers nothing; the user chooses the source again.
   try {
     senastBuf_ = projekt.Las<project::SenastFilPost>(0);
   } catch (const IoError&) {
-    return;
+    return std::nullopt;
   }
-  const std::string kalla = senastBuf_.FilNamn();
-  if (kalla != KallFilNamn) {
-    KallFilNamn = kalla;
-    HamtaRumsData();
-  }
-  if (TopRow == 0) TopRow = 1;
-  KolumnBredd();
-  StringGrid1.SetTopRow(TopRow);
+  return senastBuf_.FilNamn();
 }
 
 void TKopRum::FormDeactivate() { TopRow = static_cast<std::int16_t>(StringGrid1.TopRow()); }
 
 void TKopRum::FormConstrainedResize(int&, int&, int&, int&) { KolumnBredd(); }
 
+// The margin holds the scroll bar, so the width it is taken from is the grid's outer one.
 void TKopRum::KolumnBredd() {
   if (TopRow == 0) TopRow = 1;
   StringGrid1.SetColWidth(0, 0);
   const int rand =
       StringGrid1.verticalScrollBarShown ? Owner().GetBackend().ScrollBarWidth() + 4 : 3;
-  const int bredd = StringGrid1.clientWidth - StringGrid1.ColWidth(0) -
+  const int bredd = StringGrid1.OuterWidth() - StringGrid1.ColWidth(0) -
                     StringGrid1.gridLineWidth * StringGrid1.ColCount() - rand;
   StringGrid1.SetColWidth(kNamnKolumn, std::max(0, bredd));
 }

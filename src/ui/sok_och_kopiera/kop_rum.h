@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "platform/buttons.h"
@@ -46,6 +48,9 @@ class TKopRum : public plat::Form {
 
  private:
   static constexpr const char* kFilter = "Transmissionsfiler(*.kdi|*.kdi|Alla filer (*.*|*.*";
+  static constexpr const char* kTempNotis =
+      "Valt temperatursystem i fil som ska importeras är olika\r"
+      "Eventuella radiatorer kommer inte att importeras med rumsdata";
 
   void SetUpWindow();
   void FormActivate();
@@ -58,19 +63,27 @@ class TKopRum : public plat::Form {
   void StringGrid1DblClick();
   void ExporteraSpeedButton1Click();
 
-  // Lists the source's rooms and compares its temperature system with the main window's.
+  // Lists the source's rooms and compares its temperature system with the main window's. Its
+  // notices are shown once a source: listed again, the source repeats none already shown.
   void HamtaRumsData();
+  // A source listed for the first time, or chosen again: its notices may all be shown.
+  void HamtaNyKalla();
+  // The source named by the last-source file beside the open project; none without one.
+  std::optional<std::string> SenastKalla();
+  // Whether the source was written since its rooms were listed.
+  bool KallanAndrad() const;
+  void ListNotis(const std::string& text);
   void NollStaell();
   void KolumnBredd();
   void Gridar();
 
   // The source's project file, read through a file variable of the dialog's own.
   project::ProjektFil KallFil() const;
-  // Record 0 of the source when it is of the program's version; else the version notice.
-  bool LasKallansAllmanna(project::IndataPost& post);
+  // Record 0 of the source into `post`; for a source of another version, the notice that
+  // refuses it.
+  std::optional<std::string> LasKallansAllmanna(project::IndataPost& post);
   // Whether the source's flow and return temperatures are the main window's.
   bool SammaSystem(const project::IndataPost& allmant) const;
-  void VisaTempNotis();
   // The copy, once the source room is read: into the room page's controls.
   void KopieraTillRumssidan(const project::IndataPost& rum, bool medRadiatorer);
 
@@ -80,4 +93,8 @@ class TKopRum : public plat::Form {
   project::SenastFilPost senastBuf_;
   // The rooms of the source listed; 0 while none is.
   int antalRum_ = 0;
+  // The source file as it was when its rooms were last listed; none before a listing.
+  std::optional<project::FilStampel> listadStampel_;
+  // The notices the listings of this source have shown.
+  std::set<std::string> visadeNotiser_;
 };

@@ -2,13 +2,12 @@
 // copy saves nothing: it fills the page's controls, whose change handlers run as for typing,
 // and the room is written when the user leaves it.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "calc/infiltration.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
-#include "ui/main_window/falt_hjalp.h"
-#include "ui/main_window/grids/radiator_grid.h"
 #include "ui/main_window/grids/yt_grid.h"
 #include "ui/main_window/indata/radiator_rader.h"
 #include "ui/main_window/indata/rums_falt.h"
@@ -36,10 +35,13 @@ void TKopRum::ExporteraSpeedButton1Click() {
     return;
   }
   IndataPost allmant;
-  if (!LasKallansAllmanna(allmant)) return;
+  if (const std::optional<std::string> notis = LasKallansAllmanna(allmant)) {
+    Owner().ShowMessage(*notis);
+    return;
+  }
   const IndataPost rum = KallFil().LasRum(ValdRad);
   const bool samma = SammaSystem(allmant);
-  if (SammaTempSystem && !samma) VisaTempNotis();
+  if (SammaTempSystem && !samma) Owner().ShowMessage(kTempNotis);
   SammaTempSystem = samma;
   if (!f.StringGrid1.Cell(yt_grid::kHuvudyta, yt_grid::kForstaRad).empty() &&
       Owner().MessageDlg("Ska befintliga data ersättas?", plat::MsgIcon::Warning,
@@ -77,11 +79,7 @@ void TKopRum::KopieraTillRumssidan(const IndataPost& rum, bool medRadiatorer) {
 
   // Radiator outputs are rated for their project's temperatures and are not re-rated here:
   // under another system the room keeps the radiators shown.
-  if (medRadiatorer) {
-    falt::TomFran(f.StringGrid5, radiator_grid::kForstaRad);
-    f.StringGrid5.SetRowCount(radiator_grid::kTomRader);
-    radiator_rader::Visa(f, rum, true);
-  }
+  if (medRadiatorer) radiator_rader::VisaVarjePlats(f, rum);
   f.Projekt.DataChanges = true;
   f.KolumnBredd();
   f.TotalEffektClick();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/application.h"
@@ -31,21 +33,30 @@ void TKopRum::OpenSpeedButton1Click() {
     senastBuf_.SetFilNamn(KallFilNamn);
     f.ProjektFilen().Skapa(std::vector<project::SenastFilPost>{senastBuf_});
   }
-  HamtaRumsData();
+  HamtaNyKalla();
   FilNamn.SetCaption(KallFilNamn);
 }
 
+void TKopRum::HamtaNyKalla() {
+  visadeNotiser_.clear();
+  HamtaRumsData();
+}
+
+// The stamp is taken before the file is read, so a source that cannot be read is not tried
+// again, nor its error repeated, until it changes.
 void TKopRum::HamtaRumsData() {
+  listadStampel_ = KallFil().Stampel();
   NollStaell();
   SammaTempSystem = true;
   antalRum_ = 0;
   IndataPost allmant;
-  if (!LasKallansAllmanna(allmant)) {
+  if (const std::optional<std::string> notis = LasKallansAllmanna(allmant)) {
+    ListNotis(*notis);
     ValdRad = 0;
     return;
   }
   if (!SammaSystem(allmant)) {
-    VisaTempNotis();
+    ListNotis(kTempNotis);
     SammaTempSystem = false;
   }
   FilNamn.SetCaption(KallFilNamn);
@@ -61,13 +72,19 @@ void TKopRum::HamtaRumsData() {
   if (ValdRad > 0) StringGrid1.SetRow(ValdRad);
 }
 
-bool TKopRum::LasKallansAllmanna(IndataPost& post) {
+bool TKopRum::KallanAndrad() const {
+  return listadStampel_ && KallFil().Stampel() != *listadStampel_;
+}
+
+void TKopRum::ListNotis(const std::string& text) {
+  if (visadeNotiser_.insert(text).second) Owner().ShowMessage(text);
+}
+
+std::optional<std::string> TKopRum::LasKallansAllmanna(IndataPost& post) {
   post = KallFil().LasAllmant();
   const std::int32_t version = plat::StrToInt(post.Version());
-  if (version == windows_.Form1->ProgramVersion()) return true;
-  Owner().ShowMessage("Fil från programversion " + plat::IntToStr(version) + "\r" +
-                      " konvertering behövs");
-  return false;
+  if (version == windows_.Form1->ProgramVersion()) return std::nullopt;
+  return "Fil från programversion " + plat::IntToStr(version) + "\r" + " konvertering behövs";
 }
 
 // The room temperature is not compared: each room carries its own.
@@ -75,10 +92,4 @@ bool TKopRum::SammaSystem(const IndataPost& allmant) const {
   const TForm1& f = *windows_.Form1;
   return plat::StrToInt(allmant.TilloppTemp()) == f.TilloppTempSpinEdit.Value() &&
          plat::StrToInt(allmant.ReturTemp()) == f.ReturTempSpinEdit.Value();
-}
-
-void TKopRum::VisaTempNotis() {
-  Owner().ShowMessage(
-      "Valt temperatursystem i fil som ska importeras är olika\r"
-      "Eventuella radiatorer kommer inte att importeras med rumsdata");
 }

@@ -4,10 +4,10 @@
 
 #include "platform/application.h"
 #include "platform/numbers.h"
-#include "platform/record_file.h"
 #include "project/indata_post.h"
-#include "project/record_io.h"
+#include "project/projekt_fil.h"
 #include "ui/main_window/allmanna_indata/byggdel_tabell.h"
+#include "ui/main_window/filhantering/projekt_namn.h"
 #include "ui/main_window/main_window.h"
 
 using project::IndataPost;
@@ -41,12 +41,9 @@ void TForm1::HamtaByggDelarClick() {
 // or is of another version leaves the parts shown as they were. The parts fetched are input
 // like any typed, so leaving the page saves them.
 void TForm1::HamtaByggdelarsData(const std::string& FilNamn) {
-  IndataPost post;
-  {
-    plat::RecordFile fil(FilNamn, IndataPost::kSize);
-    fil.OpenReadOnly();
-    post = project::ReadPost<IndataPost>(fil, 0);
-  }
+  // The file chosen names its project as opening a project does: by its name without the
+  // extension.
+  const IndataPost post = project::ProjektFil(projekt_namn::UtanFiltillagg(FilNamn)).LasAllmant();
   if (plat::StrToInt(post.Version()) != ProgramVersion()) {
     Owner().ShowMessage("Denna fil är ej av samma version\rsom programmet som skall ta emot filen");
     return;

@@ -160,8 +160,10 @@ void TForm1::VisaResultat() {
     throw;
   }
 
-  const std::int32_t totalYta = plat::StrToInt(TotalYta.Text());
+  // The total stands before the total floor area is converted: a floor area that is no whole
+  // number costs only the lines that divide by it.
   Memo1.Add(summa_memo::TotalEffekt(total));
+  const std::int32_t totalYta = plat::StrToInt(TotalYta.Text());
   const summa_memo::PerYta perYta =
       summa_memo::EffektPerYta(total, SummaYtor, SaknasYtor, totalYta, TotalYta.Text());
   Memo1.Add(perYta.rad1);
