@@ -246,6 +246,52 @@ TEST_F(ProjektFilTest, RecordZeroTakenAlongIsWrittenOnlyWithEveryRoom) {
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(fil.LasRum(n).Transmission(), "1");
 }
 
+FelPost Fel(int nr) {
+  FelPost fel;
+  fel.SetNr(static_cast<std::int16_t>(nr));
+  fel.SetFelmeddelande("fel");
+  return fel;
+}
+
+TEST_F(ProjektFilTest, TheErrorFileIsPartOfThePassAndNothingChangesWhenItCannotBeWritten) {
+  Skriv(3);
+  fil.Skapa(std::vector<FelPost>{Fel(9)});
+  const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
+  const std::vector<std::uint8_t> felFore = Innehall(fil.FilNamn<FelPost>());
+  ProjektFil::Omrakning o;
+  o.allmant = [](IndataPost& post) { post.SetTilloppTemp("70"); };
+  o.steg = [](IndataPost& rum) { rum.SetTransmission("1"); };
+  o.felPoster = [] { return std::vector<FelPost>{Fel(1), Fel(3)}; };
+
+  // A step that fails asks for no error records and changes neither file.
+  ProjektFil::Omrakning felande = o;
+  felande.steg = [](IndataPost&) { throw plat::ConvertError("steg"); };
+  felande.felPoster = []() -> std::vector<FelPost> {
+    ADD_FAILURE() << "error records asked for";
+    return {};
+  };
+  EXPECT_THROW(fil.RaknaOm(felande), plat::ConvertError);
+  EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
+  EXPECT_EQ(Innehall(fil.FilNamn<FelPost>()), felFore);
+
+  fs::permissions(fil.FilNamn<FelPost>(), fs::perms::owner_read);
+  if (::access(fil.FilNamn<FelPost>().c_str(), W_OK) != 0) {  // not when run as root
+    EXPECT_THROW(fil.RaknaOm(o), plat::IoError);
+    EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
+    EXPECT_EQ(Innehall(fil.FilNamn<FelPost>()), felFore);
+  }
+  fs::permissions(fil.FilNamn<FelPost>(), fs::perms::owner_read | fs::perms::owner_write);
+
+  fil.RaknaOm(o);
+  EXPECT_EQ(fil.LasAllmant().TilloppTemp(), "70");
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(fil.LasRum(n).Transmission(), "1");
+  const std::vector<FelPost> fel = fil.LasAlla<FelPost>();
+  ASSERT_EQ(fel.size(), 2u);
+  EXPECT_EQ(fel[1].Nr(), 3);
+  EXPECT_EQ(fs::status(fil.FilNamn<FelPost>()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(ProjektFilTest, AProjectWithoutRoomsOrFileGivesThePassNothing) {
   fil.Skapa<IndataPost>();
   fil.SkrivAllmant(IndataPost());
