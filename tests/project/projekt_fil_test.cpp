@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "project/fel_post.h"
 #include "project/mangd_post.h"
 #include "project/senast_fil_post.h"
@@ -290,6 +294,32 @@ TEST_F(ProjektFilTest, TheErrorFileIsPartOfThePassAndNothingChangesWhenItCannotB
   EXPECT_EQ(fel[1].Nr(), 3);
   EXPECT_EQ(fs::status(fil.FilNamn<FelPost>()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The lock this program holds on its open project stays on the project file through every
+// change that replaces the file whole.
+TEST_F(ProjektFilTest, TheProgramsLockOnItsProjectOutlivesEveryReplace) {
+  Skriv(5);
+  const std::unique_ptr<plat::FileLock> las = plat::FileLock::Take(fil.FilNamn<IndataPost>());
+  ASSERT_TRUE(las);
+  const struct {
+    const char* namn;
+    std::function<void()> andring;
+  } fall[] = {
+      {"pass", [&] { fil.RaknaOmAllaRum([](IndataPost& rum) { rum.SetTransmission("2"); }); }},
+      {"room inserted", [&] { fil.OppnaPlatsEfter(2); }},
+      {"room deleted", [&] { fil.TaBortRum(3); }},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    f.andring();
+    EXPECT_TRUE(las->Holds(fil.FilNamn<IndataPost>()));
+    const pid_t annat = ::fork();
+    if (annat == 0) ::_exit(plat::FileLock::Take(fil.FilNamn<IndataPost>()) ? 0 : 1);
+    int status = 0;
+    ::waitpid(annat, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "another program got the lock";
+  }
 }
 
 TEST_F(ProjektFilTest, AProjectWithoutRoomsOrFileGivesThePassNothing) {
