@@ -11,6 +11,27 @@
 #include <stdexcept>
 #include <thread>
 
+// Runs `work` once in a child and kills it after `delay`, whether it is still at work or
+// done by then. False when the child failed on its own.
+inline bool KillWhileRunning(const std::function<void()>& work, std::chrono::microseconds delay) {
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    try {
+      work();
+    } catch (...) {
+      ::_exit(2);
+    }
+    // Done: waits to be killed like a child still at work, so both end alike.
+    for (;;) ::pause();
+  }
+  std::this_thread::sleep_for(delay);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 // Runs `work` over and over in a child; once the first run is done, waits `delay` and kills
 // the child. Returns when the child is gone. A child that fails stops with a code of its own, which
 // the caller sees as false.

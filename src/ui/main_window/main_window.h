@@ -76,6 +76,8 @@ class TForm1 : public plat::Form,
   // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
   void HamtaAllmIndata();
   void SparaAllmIndata();
+  // The page's general data put into record 0 `post`, as SparaAllmIndata stores them.
+  void AllmIndataTillPost(project::IndataPost& post);
   // Whether the design outdoor temperature is the outside temperature of a building part.
   bool TestUteTemperatur();
   void KontrollGrid3();

@@ -8,6 +8,7 @@
 
 #include "calc/ny_effekt_kalkyl.h"
 #include "calc/radiator_omrakning.h"
+#include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "project/indata_post.h"
@@ -145,7 +146,14 @@ void TForm1::SystemEffektChangeKontroll() {
   }
 
   // Record 0 takes the new set in the same file as the outputs rated for it, so the next pass
-  // never re-rates them a second time; the error file is part of the same change.
+  // never re-rates them a second time; the error file is part of the same change. Run as the
+  // general page is saved, record 0 is the page as that save, revision date and all, stores it
+  // right after: no moment holds the new outputs beside the page's old record.
+  const bool sidan = PageControl1.ActivePage() == &TabSheet2;
+  const std::string revDatum =
+      sidan && !Projekt.NyFil
+          ? Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today())
+          : RevDatum.Text();
   std::optional<RumsOmrakning> omrakna;
   bool andrad = false;
   std::int64_t nr = 0;
@@ -158,6 +166,10 @@ void TForm1::SystemEffektChangeKontroll() {
     Projekt.BefReturTemp = gammal.retur;
     Projekt.BefRumsTemp = gammal.rum;
     omrakna.emplace(*this, gammal, ny, MaxUnderDimSpinEdit.Value());
+    if (sidan) {
+      AllmIndataTillPost(allmant);
+      allmant.SetRevDatum(revDatum);
+    }
     allmant.SetTilloppTemp(plat::IntToStr(ny.tillopp));
     allmant.SetReturTemp(plat::IntToStr(ny.retur));
     allmant.SetRumsTemp(plat::IntToStr(ny.rum));
@@ -166,6 +178,7 @@ void TForm1::SystemEffektChangeKontroll() {
   pass.felPoster = [&] { return fel_rader::Poster(fel); };
   fil.RaknaOm(pass);
   Projekt.DataSparad = true;
+  RevDatum.SetText(revDatum);
 
   fel_rader::Tom(StringGrid6);
   fel_rader::LaggTill(StringGrid6, fel);
