@@ -29,8 +29,8 @@ void LasaOchSkrivaHelaFilen(benchmark::State& state) {
     kopia.CreateNew();
     const std::int64_t poster = projekt.Size();
     for (std::int64_t forsta = 0; forsta < poster; forsta += kBlock) {
-      const auto del =
-          std::span(block).first(static_cast<std::size_t>(std::min(kBlock, poster - forsta)) * kSize);
+      const auto del = std::span(block).first(
+          static_cast<std::size_t>(std::min(kBlock, poster - forsta)) * kSize);
       projekt.ReadRecords(del);
       kopia.WriteRecords(del);
     }

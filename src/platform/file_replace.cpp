@@ -82,13 +82,13 @@ FileReplace::FileReplace(const std::string& target, Staging staging)
   // A target that cannot be written is refused, as writing it in place would be.
   struct stat info;
   if (::stat(destination_.c_str(), &info) == 0) {
-    const int fd = Retrying(
-        [&] { return ::open(destination_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK); });
+    const int fd =
+        Retrying([&] { return ::open(destination_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0) Fail("kan inte öppna filen");
     ::close(fd);
   }
-  dir_fd_ = Retrying(
-      [&] { return ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  dir_fd_ =
+      Retrying([&] { return ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (staging == Staging::kUnnamed && dir_fd_ >= 0) {
     fd_ = Retrying([&] { return ::openat(dir_fd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666); });
     if (fd_ < 0 && !NoUnnamedFiles(errno)) {
@@ -143,8 +143,7 @@ void FileReplace::Commit() {
     for (int attempt = 0; attempt < 2 && !named_; ++attempt) {
       if (::linkat(AT_FDCWD, self.c_str(), dir_fd_, staging_name_.c_str(), AT_SYMLINK_FOLLOW) == 0)
         named_ = true;
-      else if (errno != EEXIST || ::unlinkat(dir_fd_, staging_name_.c_str(), 0) != 0)
-        break;
+      else if (errno != EEXIST || ::unlinkat(dir_fd_, staging_name_.c_str(), 0) != 0) break;
     }
     if (!named_) Fail("kan inte skriva filen");
   }

@@ -149,9 +149,9 @@ TEST_P(FileReplaceTest, AKilledReplaceLeavesOneWholeFileAndNothingAfterTheNextOp
   std::mt19937 random(22);
   std::uniform_int_distribution<int> delay(0, 20000);
   for (int kill = 0; kill < 5; ++kill) {
-    ASSERT_TRUE(KillWhileRepeating(
-        [&](int round) { Replace(target, round % 2 ? a : b, GetParam()); },
-        std::chrono::microseconds(delay(random))));
+    ASSERT_TRUE(
+        KillWhileRepeating([&](int round) { Replace(target, round % 2 ? a : b, GetParam()); },
+                           std::chrono::microseconds(delay(random))));
     const std::string left = Content(target);
     EXPECT_TRUE(left == a || left == b) << "kill " << kill;
     FileReplace::RemoveLeftover(target);

@@ -75,8 +75,8 @@ TEST_P(AvbrutenAndring, LeavesTheProjectBeforeOrAfterAndNothingBeside) {
   for (int gang = 0; gang < 4; ++gang) {
     SCOPED_TRACE(gang);
     OppetProjekt o(poster);
-    ASSERT_TRUE(KillWhileRunning([&] { GetParam().andring(o); },
-                                 std::chrono::microseconds(vanta(slump))));
+    ASSERT_TRUE(
+        KillWhileRunning([&] { GetParam().andring(o); }, std::chrono::microseconds(vanta(slump))));
     const Bytes kvar = o.Fil();
     EXPECT_TRUE(kvar == fore || kvar == efter);
     const std::string bas = o.path.substr(0, o.path.size() - 4);
@@ -90,7 +90,8 @@ TEST_P(AvbrutenAndring, LeavesTheProjectBeforeOrAfterAndNothingBeside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Andringar, AvbrutenAndring,
-    ::testing::Values(Fall{"systemtemperaturer", [](OppetProjekt& o) { NyaSystemTemperaturer(o.f()); }},
+    ::testing::Values(Fall{"systemtemperaturer",
+                           [](OppetProjekt& o) { NyaSystemTemperaturer(o.f()); }},
                       Fall{"radera", RaderaRummet}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.namn); });
 

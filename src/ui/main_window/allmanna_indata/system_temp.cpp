@@ -151,9 +151,8 @@ void TForm1::SystemEffektChangeKontroll() {
   // right after: no moment holds the new outputs beside the page's old record.
   const bool sidan = PageControl1.ActivePage() == &TabSheet2;
   const std::string revDatum =
-      sidan && !Projekt.NyFil
-          ? Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today())
-          : RevDatum.Text();
+      sidan && !Projekt.NyFil ? Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today())
+                              : RevDatum.Text();
   std::optional<RumsOmrakning> omrakna;
   bool andrad = false;
   std::int64_t nr = 0;

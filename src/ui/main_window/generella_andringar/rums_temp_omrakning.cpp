@@ -16,9 +16,8 @@ void TForm1::KorrektionRadiatorEffekt() {
   const int tillopp = TilloppTempSpinEdit.Value();
   const int retur = ReturTempSpinEdit.Value();
   const int systemRumsTemp = RumsTempSpinEdit.Value();
-  ProjektFilen().RaknaOmAllaRum([&](IndataPost& rum) {
-    KorrektionRadiatorEffekt(rum, tillopp, retur, systemRumsTemp);
-  });
+  ProjektFilen().RaknaOmAllaRum(
+      [&](IndataPost& rum) { KorrektionRadiatorEffekt(rum, tillopp, retur, systemRumsTemp); });
 }
 
 void TForm1::KorrektionRadiatorEffekt(IndataPost& rum, int tillopp, int retur,
@@ -41,8 +40,8 @@ void TForm1::KorrektionRadiatorEffekt(IndataPost& rum, int tillopp, int retur,
       const std::string vald = rum.RadiatorEffekt(k);
       if (vald.empty()) continue;
       if (rum.Uteluftdon())
-        rum.SetRadiatorEffekt(k, radiator_varden::EffektText(plat::Round(
-                                     calc::Omrakna(plat::StrToInt(vald), gammal, ny))));
+        rum.SetRadiatorEffekt(k, radiator_varden::EffektText(
+                                     plat::Round(calc::Omrakna(plat::StrToInt(vald), gammal, ny))));
       else if (plat::StrToInt(vald) > max.heltal) rum.SetRadiatorEffekt(k, "");
     }
   }

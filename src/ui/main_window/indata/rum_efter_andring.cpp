@@ -10,8 +10,8 @@ void TForm1::VisaRumEfterAndring() {
   } catch (const plat::PlatformError& e) {
     // Reporting the error alone would tell the user the change failed, and a repeat would
     // make it a second time.
-    Owner().MessageDlg("Ändringen är gjord, men rum " + Nummer.Text() +
-                           " kunde inte visas:\r" + e.what(),
-                       plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+    Owner().MessageDlg(
+        "Ändringen är gjord, men rum " + Nummer.Text() + " kunde inte visas:\r" + e.what(),
+        plat::MsgIcon::Warning, plat::MsgButtons::Ok);
   }
 }
