@@ -100,8 +100,9 @@ class ProjektFil {
   // looks at every room before its step and stops the pass the same way; its error wins over a
   // step's, so after a failing step the rooms after it are still checked. `allmant` changes
   // record 0 before the rooms. `felPoster`, asked for once every room has been computed, gives
-  // the error file's new records: the error file is replaced with them before the project
-  // file, so an error file that cannot be written changes nothing.
+  // the error file's new records (or refuses the change by throwing): the error file is
+  // replaced with them before the project file, so an error file that cannot be written changes
+  // nothing.
   using RumsSteg = std::function<void(IndataPost&)>;
   using RumsKontroll = std::function<void(const IndataPost&)>;
   struct Omrakning {
