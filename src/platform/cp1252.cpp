@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plat {
@@ -12,6 +13,8 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 char32_t CodePointOf(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
@@ -75,6 +78,9 @@ std::size_t DecodeOne(std::string_view s, std::size_t pos, char32_t& cp) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
+  // Most stored texts are numbers and plain names, the same bytes in both encodings.
+  if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return IsAscii(c); }))
+    return std::string(cp1252);
   std::string out;
   out.reserve(cp1252.size());
   for (char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
@@ -82,6 +88,8 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return IsAscii(c); }))
+    return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   std::size_t pos = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -21,6 +23,14 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 [[noreturn]] void NotADecimal(const std::string& text) {
   throw ConvertError("'" + text + "' är inte ett giltigt decimaltal");
 }
+
+// Up to 19 digits fit an unsigned 64-bit integer, and so the 64-bit mantissa of long double.
+constexpr std::size_t kExactDigits = 19;
+// 10^k = 2^k × 5^k is exact in long double while 5^k fits its 64-bit mantissa (k <= 27).
+constexpr Extended kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                     1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                     1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                     1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 // 2^63 is exact in long double, so both limits of int64 compare without rounding.
 constexpr Extended kTwoTo63 = 9223372036854775808.0L;
@@ -84,12 +94,26 @@ Extended StrToFloat(const std::string& text, char separator) {
     ++i;
   }
   std::size_t digits = 0;
-  for (; i < end && IsDigit(text[i]); ++i, ++digits) plain += text[i];
+  std::size_t fraction = 0;
+  std::uint64_t whole = 0;  // the digits as one integer while at most 19 of them
+  for (; i < end && IsDigit(text[i]); ++i, ++digits) {
+    plain += text[i];
+    whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
   if (i < end && text[i] == separator) {
     plain += '.';
-    for (++i; i < end && IsDigit(text[i]); ++i, ++digits) plain += text[i];
+    for (++i; i < end && IsDigit(text[i]); ++i, ++digits, ++fraction) {
+      plain += text[i];
+      whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
   }
   if (digits == 0) NotADecimal(text);
+  // The texts of a project: a few digits and no exponent. Their digits and the power of ten are
+  // both exact in 80 bits, so one division rounds exactly as the full parse below does.
+  if (i == end && digits <= kExactDigits && fraction < std::size(kPowersOfTen)) {
+    const Extended value = static_cast<Extended>(whole) / kPowersOfTen[fraction];
+    return negative ? -value : value;
+  }
   const std::size_t mantissa_length = plain.size();
 
   // Saturated far beyond the 80-bit range, so a huge exponent still over- or underflows.

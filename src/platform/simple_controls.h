@@ -51,9 +51,10 @@ class SpinEdit : public Control {
   Handler OnChange;
 
   void UserSetValue(int value);
+  // The value SetValue(value) would give.
+  int Clamp(int value) const;
 
  private:
-  int Clamp(int value) const;
   int value_ = 0;
   int min_ = 0;
   int max_ = 0;

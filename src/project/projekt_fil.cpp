@@ -1,15 +1,15 @@
 #include "project/projekt_fil.h"
 
 #include <algorithm>
-#include <exception>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/file_replace.h"
 #include "platform/record_file.h"
+#include "project/block_kopia.h"
 #include "project/fel_post.h"
 #include "project/mangd_post.h"
-#include "project/rums_andringar.h"
 #include "project/senast_fil_post.h"
 
 namespace project {
@@ -155,117 +155,30 @@ void ProjektFil::LasVarjeRum(
 }
 
 void ProjektFil::OppnaPlatsEfter(std::int64_t n) const {
-  constexpr std::size_t kSize = IndataPost::kSize;
-  plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
+  plat::RecordFile fil(FilNamn<IndataPost>(), IndataPost::kSize);
   fil.Open();
   const std::int64_t antal = fil.Size();
   if (n < 0 || n >= antal) throw std::invalid_argument("room " + std::to_string(n));
-  std::vector<std::uint8_t> block(Byte(std::min(antal - 1 - n, kBlockPoster), kSize));
-  // Blocks from the end of the file back to room n + 1; each record lands one place higher.
-  for (std::int64_t slut = antal; slut > n + 1;) {
-    const std::int64_t forsta = std::max(n + 1, slut - kBlockPoster);
-    const std::span<std::uint8_t> del(block.data(), Byte(slut - forsta, kSize));
-    fil.Seek(forsta);
-    fil.ReadRecords(del);
-    for (std::int64_t k = slut - 1; k >= forsta; --k) {
-      fil.Seek(k + 1);
-      fil.Write(del.subspan(Byte(k - forsta, kSize), kSize));
-    }
-    slut = forsta;
-  }
+  if (n + 1 == antal) return;
+  plat::FileReplace ny(fil.Path());
+  std::vector<std::uint8_t> block;
+  KopieraPoster(fil, 0, n + 2, ny, block);
+  KopieraPoster(fil, n + 1, antal, ny, block);
   fil.Close();
+  ny.Commit();
 }
 
 void ProjektFil::TaBortRum(std::int64_t n) const {
-  constexpr std::size_t kSize = IndataPost::kSize;
-  plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
+  plat::RecordFile fil(FilNamn<IndataPost>(), IndataPost::kSize);
   fil.Open();
   const std::int64_t antal = fil.Size();
   if (n < 1 || n >= antal) throw std::invalid_argument("room " + std::to_string(n));
-  std::vector<std::uint8_t> block(Byte(std::min(antal - 1 - n, kBlockPoster), kSize));
-  // A block written one place lower covers its own first record last, so even a write that
-  // stops part-way loses nothing.
-  for (std::int64_t forsta = n + 1; forsta < antal; forsta += kBlockPoster) {
-    const std::span<std::uint8_t> del(block.data(),
-                                      Byte(std::min(kBlockPoster, antal - forsta), kSize));
-    fil.Seek(forsta);
-    fil.ReadRecords(del);
-    fil.Seek(forsta - 1);
-    fil.WriteRecords(del);
-  }
-  fil.Seek(antal - 1);
-  fil.Truncate();
+  plat::FileReplace ny(fil.Path());
+  std::vector<std::uint8_t> block;
+  KopieraPoster(fil, 0, n, ny, block);
+  KopieraPoster(fil, n + 1, antal, ny, block);
   fil.Close();
-}
-
-void ProjektFil::RaknaOmAllaRum(const RumsSteg& steg) const {
-  RaknaOmAllaRum(RumsKontroll(), steg);
-}
-
-void ProjektFil::RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& steg) const {
-  RaknaOm(nullptr, kontroll, steg);
-}
-
-void ProjektFil::RaknaOmAllmantOchAllaRum(const RumsSteg& allmant, const RumsSteg& steg) const {
-  RaknaOm(&allmant, RumsKontroll(), steg);
-}
-
-void ProjektFil::RaknaOm(const RumsSteg* allmant, const RumsKontroll& kontroll,
-                         const RumsSteg& steg) const {
-  constexpr std::size_t kSize = IndataPost::kSize;
-  // Opened for writing from the start: a file that cannot be written fails before any work.
-  plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
-  fil.Open();
-  IndataPost post0;
-  if (allmant) {
-    std::vector<std::uint8_t> bytes(kSize);
-    fil.Seek(0);
-    fil.Read(bytes);
-    post0 = IndataPost(bytes);
-    (*allmant)(post0);
-  }
-  const std::int64_t antalRum = std::max<std::int64_t>(fil.Size() - 1, 0);
-  std::vector<std::uint8_t> block(Byte(std::min(antalRum, kBlockPoster), kSize));
-  const auto lasBlock = [&](std::int64_t forsta) {
-    const std::span<std::uint8_t> del(block.data(),
-                                      Byte(std::min(kBlockPoster, antalRum - forsta), kSize));
-    fil.Seek(1 + forsta);
-    fil.ReadRecords(del);
-    return del;
-  };
-
-  RumsAndringar andringar;
-  std::exception_ptr fel;
-  for (std::int64_t forsta = 0; forsta < antalRum; forsta += kBlockPoster) {
-    const std::span<std::uint8_t> del = lasBlock(forsta);
-    for (std::size_t at = 0; at < del.size(); at += kSize) {
-      const std::span<const std::uint8_t> fore = del.subspan(at, kSize);
-      IndataPost rum(fore);
-      if (kontroll) kontroll(rum);
-      if (fel) continue;
-      try {
-        steg(rum);
-      } catch (...) {
-        if (!kontroll) throw;
-        fel = std::current_exception();
-        continue;
-      }
-      andringar.LaggTill(forsta + static_cast<std::int64_t>(at / kSize), fore, rum.Bytes());
-    }
-  }
-  if (fel) std::rethrow_exception(fel);
-
-  for (std::int64_t forsta = 0; forsta < antalRum; forsta += kBlockPoster) {
-    const std::span<std::uint8_t> del = lasBlock(forsta);
-    andringar.Tillampa(forsta, del);
-    fil.Seek(1 + forsta);
-    fil.WriteRecords(del);
-  }
-  if (allmant) {
-    fil.Seek(0);
-    fil.Write(post0.Bytes());
-  }
-  fil.Close();
+  ny.Commit();
 }
 
 #define KALORVIK_PROJEKT_FIL_POST(Post)                                   \

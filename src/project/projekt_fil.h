@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "project/fel_post.h"
 #include "project/indata_post.h"
 
 namespace project {
@@ -77,14 +78,6 @@ class ProjektFil {
   void SkrivRum(std::int64_t n, const IndataPost& post) const;
   // Shows every room in file order, room 1 first, read in blocks; the file is only read.
   void LasVarjeRum(const std::function<void(std::int64_t n, const IndataPost&)>& besok) const;
-  // Makes room for a room after room n (0 <= n <= the room count): rooms n + 1 to the last
-  // move up one place, so the file grows by one record and room n + 1 still holds what it
-  // held until the new room is written over it. Records are written from the top down, one
-  // at a time, so a failure in between leaves a room twice, never none.
-  void OppnaPlatsEfter(std::int64_t n) const;
-  // Room n goes: the rooms after it move down one place, then the file loses its last record.
-  // A failure before the cut leaves the last room twice, never none.
-  void TaBortRum(std::int64_t n) const;
 
   // ---- The project as a whole: saving it under another name and deleting it ----
   // Whether `annan`'s project file is this one's, also under another spelling (a link, "..",
@@ -95,38 +88,54 @@ class ProjektFil {
   // The project file's stamp now, to tell later whether it was written in between. Never
   // fails: a file that cannot be looked at counts as missing.
   FilStampel Stampel() const;
-  // The project file copied record by record into `ny`'s project file. The copy is written
-  // under a temporary name beside its target and takes the target's place only when it is
-  // complete, so a failure leaves an existing target as it was and no part of a copy behind;
-  // a target that is a link keeps pointing at the file that then holds the copy.
+  // The project file copied record by record into `ny`'s project file, which it replaces
+  // whole (see the passes below); a target that is a link keeps pointing at the file that then
+  // holds the copy.
   void KopieraTill(const ProjektFil& ny) const;
   // The project's files that exist: exactly the project file and its side files, project file
   // first, never found by a pattern, so another project whose name begins the same way is no
   // part of this one. A directory of such a name is no file of the project.
   std::vector<std::string> BefintligaFiler() const;
 
-  // The pass over every room, room 1 first: each room is read and `steg` changes it; only
-  // when every room has been computed is anything written, each room in its place. A step that
-  // throws ends the pass with its error and leaves the file as it was. `kontroll` looks at
-  // every room before its step and stops the pass the same way; its error wins over a step's,
-  // so after a failing step the rooms after it are still checked.
+  // What a killed replace of the project file or its error file left beside them goes, as the
+  // project is opened.
+  void TaBortKvarlamnat() const;
+
+  // ---- Changes of many records: the pass over every room, a room inserted or deleted ----
+  // The old file is read once in blocks and the new one written once in blocks beside it, then
+  // flushed and renamed over the project file (plat::FileReplace), record 0 and every room in
+  // the same file: a failure, or a kill at any moment, leaves the file before or the file after.
+  // The project file is opened for writing first, so one that cannot be written fails before
+  // any work. One room saved on its own (SkrivRum, SkrivAllmant) is still written in place.
   //
-  // The file is read in blocks twice, to compute and then to put the changes in and write
-  // the block back; the pass holds one block and the bytes the steps changed, never a copy
-  // of the file (up to 32767 rooms, 169 MB). Writing in place
-  // keeps the file itself (its permissions, its links), which a temporary file renamed over
-  // it would replace.
+  // The pass over every room, room 1 first: each room is read and `steg` changes it. A step
+  // that throws ends the pass with its error and leaves the files as they were. `kontroll`
+  // looks at every room before its step and stops the pass the same way; its error wins over a
+  // step's, so after a failing step the rooms after it are still checked. `allmant` changes
+  // record 0 before the rooms. `felPoster`, asked for once every room has been computed, gives
+  // the error file's new records (or refuses the change by throwing): the error file is
+  // replaced with them before the project file, so an error file that cannot be written changes
+  // nothing.
   using RumsSteg = std::function<void(IndataPost&)>;
   using RumsKontroll = std::function<void(const IndataPost&)>;
+  struct Omrakning {
+    RumsSteg allmant;
+    RumsKontroll kontroll;
+    RumsSteg steg;
+    std::function<std::vector<FelPost>()> felPoster;
+  };
+  void RaknaOm(const Omrakning& omrakning) const;
   void RaknaOmAllaRum(const RumsSteg& steg) const;
   void RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& steg) const;
-  // The same pass with record 0 first, changed by `allmant`: record 0 and every room are
-  // written only when all of them have been computed, so a failing room leaves record 0 too.
   void RaknaOmAllmantOchAllaRum(const RumsSteg& allmant, const RumsSteg& steg) const;
+  // Makes room for a room after room n (0 <= n <= the room count): rooms n + 1 to the last
+  // move up one place, so the file grows by one record and room n + 1 still holds what it
+  // held until the new room is written over it. After the last room nothing moves.
+  void OppnaPlatsEfter(std::int64_t n) const;
+  // Room n goes: the rooms after it move down one place and the file loses a record.
+  void TaBortRum(std::int64_t n) const;
 
  private:
-  void RaknaOm(const RumsSteg* allmant, const RumsKontroll& kontroll, const RumsSteg& steg) const;
-
   std::string projektFilNamn_;
 };
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/errors.h"
@@ -64,6 +67,24 @@ TEST(StrToFloat, AcceptsOnlyTheGivenSeparator) {
 TEST(StrToFloat, ConvertsTheTextExactlyToExtended) {
   EXPECT_EQ(StrToFloat("0,1", ','), 0.1L);
   EXPECT_NE(StrToFloat("0,1", ','), static_cast<Extended>(0.1));
+}
+
+// Every short decimal text, whatever its digits and the place of its separator, gives the
+// long double nearest to it, as the C library's full parse does.
+TEST(StrToFloat, ShortTextsAreTheNearestExtendedAsTheFullParseGivesThem) {
+  std::mt19937_64 random(24);
+  for (int n = 0; n < 20000; ++n) {
+    const int digits = 1 + static_cast<int>(random() % 19);
+    std::string text;
+    for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    const auto point = static_cast<std::size_t>(random() % (text.size() + 1));
+    if (point < text.size()) text.insert(point, 1, ',');
+    if (text.front() == ',') text.insert(0, 1, '0');
+    std::string c = text;
+    std::replace(c.begin(), c.end(), ',', '.');
+    ASSERT_EQ(StrToFloat(text, ','), std::strtold(c.c_str(), nullptr)) << text;
+    ASSERT_EQ(StrToFloat("-" + text, ','), -std::strtold(c.c_str(), nullptr)) << text;
+  }
 }
 
 TEST(StrToFloat, RefusesOtherTexts) {

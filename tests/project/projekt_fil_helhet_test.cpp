@@ -65,6 +65,14 @@ TEST_F(Helhet, TheCopyHoldsEveryRecordByteForByte) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(Helhet, ANameAsLongAsANewProjectMayHaveTakesTheCopy) {
+  // 240 characters and the extension: the longest name a new project is given.
+  const std::string namn = std::string(240, 'v');
+  hus.KopieraTill(ProjektFil(dir.File(namn)));
+  EXPECT_EQ(Content(dir.Path() / (namn + ".kdi")), original);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"hus.kdi", namn + ".kdi"}));
+}
+
 TEST_F(Helhet, ALinkAsTargetKeepsPointingAtTheFileThatHoldsTheCopy) {
   fs::create_directory(dir.Path() / "arkiv");
   WriteBytes(dir.Path() / "arkiv/gammal.kdi", Records(1));

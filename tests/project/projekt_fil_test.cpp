@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "project/fel_post.h"
 #include "project/mangd_post.h"
 #include "project/senast_fil_post.h"
@@ -244,6 +248,78 @@ TEST_F(ProjektFilTest, RecordZeroTakenAlongIsWrittenOnlyWithEveryRoom) {
   fil.RaknaOmAllmantOchAllaRum(allmant, [](IndataPost& rum) { rum.SetTransmission("1"); });
   EXPECT_EQ(fil.LasAllmant().UteTemp(), "-20");
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(fil.LasRum(n).Transmission(), "1");
+}
+
+FelPost Fel(int nr) {
+  FelPost fel;
+  fel.SetNr(static_cast<std::int16_t>(nr));
+  fel.SetFelmeddelande("fel");
+  return fel;
+}
+
+TEST_F(ProjektFilTest, TheErrorFileIsPartOfThePassAndNothingChangesWhenItCannotBeWritten) {
+  Skriv(3);
+  fil.Skapa(std::vector<FelPost>{Fel(9)});
+  const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
+  const std::vector<std::uint8_t> felFore = Innehall(fil.FilNamn<FelPost>());
+  ProjektFil::Omrakning o;
+  o.allmant = [](IndataPost& post) { post.SetTilloppTemp("70"); };
+  o.steg = [](IndataPost& rum) { rum.SetTransmission("1"); };
+  o.felPoster = [] { return std::vector<FelPost>{Fel(1), Fel(3)}; };
+
+  // A step that fails asks for no error records and changes neither file.
+  ProjektFil::Omrakning felande = o;
+  felande.steg = [](IndataPost&) { throw plat::ConvertError("steg"); };
+  felande.felPoster = []() -> std::vector<FelPost> {
+    ADD_FAILURE() << "error records asked for";
+    return {};
+  };
+  EXPECT_THROW(fil.RaknaOm(felande), plat::ConvertError);
+  EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
+  EXPECT_EQ(Innehall(fil.FilNamn<FelPost>()), felFore);
+
+  fs::permissions(fil.FilNamn<FelPost>(), fs::perms::owner_read);
+  if (::access(fil.FilNamn<FelPost>().c_str(), W_OK) != 0) {  // not when run as root
+    EXPECT_THROW(fil.RaknaOm(o), plat::IoError);
+    EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
+    EXPECT_EQ(Innehall(fil.FilNamn<FelPost>()), felFore);
+  }
+  fs::permissions(fil.FilNamn<FelPost>(), fs::perms::owner_read | fs::perms::owner_write);
+
+  fil.RaknaOm(o);
+  EXPECT_EQ(fil.LasAllmant().TilloppTemp(), "70");
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(fil.LasRum(n).Transmission(), "1");
+  const std::vector<FelPost> fel = fil.LasAlla<FelPost>();
+  ASSERT_EQ(fel.size(), 2u);
+  EXPECT_EQ(fel[1].Nr(), 3);
+  EXPECT_EQ(fs::status(fil.FilNamn<FelPost>()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The lock this program holds on its open project stays on the project file through every
+// change that replaces the file whole.
+TEST_F(ProjektFilTest, TheProgramsLockOnItsProjectOutlivesEveryReplace) {
+  Skriv(5);
+  const std::unique_ptr<plat::FileLock> las = plat::FileLock::Take(fil.FilNamn<IndataPost>());
+  ASSERT_TRUE(las);
+  const struct {
+    const char* namn;
+    std::function<void()> andring;
+  } fall[] = {
+      {"pass", [&] { fil.RaknaOmAllaRum([](IndataPost& rum) { rum.SetTransmission("2"); }); }},
+      {"room inserted", [&] { fil.OppnaPlatsEfter(2); }},
+      {"room deleted", [&] { fil.TaBortRum(3); }},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    f.andring();
+    EXPECT_TRUE(las->Holds(fil.FilNamn<IndataPost>()));
+    const pid_t annat = ::fork();
+    if (annat == 0) ::_exit(plat::FileLock::Take(fil.FilNamn<IndataPost>()) ? 0 : 1);
+    int status = 0;
+    ::waitpid(annat, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "another program got the lock";
+  }
 }
 
 TEST_F(ProjektFilTest, AProjectWithoutRoomsOrFileGivesThePassNothing) {

@@ -3,6 +3,7 @@
 // beforehand byte by byte; every figure below is worked by hand from the stored texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +239,32 @@ TEST_F(GenerellaAndringar, ANewRoomTemperatureMovesSupplyAirAndInfiltration) {
   EXPECT_EQ(Get(1, projekt_fil::kRumsTemp), "21");
   // 4 × 2.5 × 0.25 × 39 = 97.5, 2 × 1.8 × 1.05 × 39 = 147.42, 40: 284.92.
   EXPECT_EQ(Get(1, kTransmission), "285");
+}
+
+TEST_F(GenerellaAndringar, UnderTheAirChangeMethodARoomWithoutSizesKeepsItsInfiltration) {
+  Oppna("1", {Vardagsrum(), Kok()});
+  Skriv(kTempInne, kVagg, "21");
+  o->f().NyOms.UserSetText("0,6");
+  Berakna();
+  EXPECT_EQ(Senaste().rfind("Rum ", 0), std::string::npos) << Senaste();
+  // 0.6 × 4 × 5 × 2.5 / 3.6 = 8.33 l/s: 8, × 1.2 × (21 + 18) = 374.4.
+  EXPECT_EQ(Get(1, kInfiltrationsFlow), "8");
+  EXPECT_EQ(Get(1, kInfiltrationEffekt), "374");
+  EXPECT_EQ(Get(2, kInfiltrationsFlow), "1");
+  EXPECT_EQ(Get(2, kInfiltrationEffekt), "1");
+  EXPECT_EQ(Get(2, projekt_fil::TempInne(1)), "21") << "every other figure changes";
+  EXPECT_EQ(Get(2, projekt_fil::kRumsTemp), "21");
+  EXPECT_EQ(Get(0, projekt_fil::kInfiltration), "0,6");
+}
+
+TEST_F(GenerellaAndringar, AnErrorFileThatCannotBeWrittenChangesNothing) {
+  Oppna("2", {Vardagsrum()});
+  // A directory where the error file belongs: no one can write it, not even the superuser.
+  std::filesystem::create_directory(o->dir.File("hus.kf"));
+  Skriv(kU, kGolv, "0,3");
+  Berakna();
+  EXPECT_EQ(Senaste().rfind("In/ut-fel: ", 0), 0u) << Senaste();
+  EXPECT_EQ(efter, fore);
 }
 
 TEST_F(GenerellaAndringar, ANewSupplyAirTemperatureReachesRoomsAtTheOldOneWithAFlow) {

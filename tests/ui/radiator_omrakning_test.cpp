@@ -177,6 +177,23 @@ TEST_F(SystemTemp, AFailurePartWayLeavesEveryRecordAsItWas) {
   EXPECT_EQ(Fil(".kdi"), projekt);
 }
 
+TEST_F(SystemTemp, AnErrorFileThatCannotBeWrittenLeavesEveryRoomAndRecordZero) {
+  Oppna({Allmant("55", "45"), Rum("1 Hall", {{"1000", 1000.0f, "1200"}})});
+  const std::string projekt = Fil(".kdi");
+  // A directory where the error file belongs: no one can write it, not even the superuser.
+  std::filesystem::create_directory(o->dir.File("hus.kf"));
+  EXPECT_FALSE(Andra(70, 55));
+  EXPECT_EQ(o->backend().LastMessage().rfind("In/ut-fel: ", 0), 0u);
+  EXPECT_EQ(Fil(".kdi"), projekt);
+
+  // Once it can be written, the change is made from the temperatures still stored.
+  std::filesystem::remove(o->dir.File("hus.kf"));
+  ASSERT_TRUE(Andra(70, 55));
+  EXPECT_EQ(Get(o->Fil(), 1, RadiatorMaxEffekt(1)), "1570");
+  EXPECT_EQ(Get(o->Fil(), 0, projekt_fil::kTilloppTemp), "70");
+  ASSERT_EQ(FelFil().size(), 0u);
+}
+
 TEST_F(SystemTemp, RoomsKeepTheirOwnRatedRoomTemperature) {
   Oppna({Allmant("55", "45"), Rum("1 Eget", {{"1000", 1000.0f}}, "18", "18"),
          Rum("2 Systemets", {{"1000", 1000.0f}}, "", "20")});

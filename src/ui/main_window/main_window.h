@@ -78,6 +78,8 @@ class TForm1 : public plat::Form,
   // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
   void HamtaAllmIndata();
   void SparaAllmIndata();
+  // The page's general data put into record 0 `post`, as SparaAllmIndata stores them.
+  void AllmIndataTillPost(project::IndataPost& post);
   // Whether the design outdoor temperature is the outside temperature of a building part.
   bool TestUteTemperatur();
   void KontrollGrid3();
@@ -110,8 +112,11 @@ class TForm1 : public plat::Form,
   void KopieraRadiator(int Nr, bool Kopia);
 
   // Generella ändringar (generella_andringar/): re-rates the radiators of every room whose
-  // temperature the changes moved, before the radiator check.
+  // temperature the changes moved, before the radiator check, at the system temperatures shown.
   void KorrektionRadiatorEffekt();
+  // The same for one room, at the system temperatures given.
+  void KorrektionRadiatorEffekt(project::IndataPost& rum, int tillopp, int retur,
+                                int systemRumsTemp) const;
 
   // Sammanställning and Felmeddelande (sammanstallning/, felmeddelande/).
   void VisaIndata();
@@ -284,6 +289,9 @@ class TForm1 : public plat::Form,
   bool LamnaRum();
   // After a failing move of records: room `Nr`, or the last one left, as the file holds it.
   void VisaSparatRum(int Nr);
+  // After a change written to the file: the shown room read again. A room that cannot be shown
+  // is named in a notice that says the change was made; the change itself never fails here.
+  void VisaRumEfterAndring();
   // Field checks (rums_falt_kontroll.cpp).
   void FlowChange();
   void TilluftsTempRumChange();
@@ -348,7 +356,10 @@ class TForm1 : public plat::Form,
   // "Ändra och &Beräkna": the checks, the question, the pass and what follows it.
   void CalkSpeedButtonClick();
   bool TestUteTemperaturOK();
-  void TransDataChange();
+  // "Ändra och Beräkna"'s change of record 0 and every room, the re-rating of the radiators
+  // whose room temperature moved and the radiator check, in one pass that writes the error file
+  // and the project or nothing; true when every room's radiators cover its need.
+  bool TransDataChange();
   void AndraRum(const generella::NyaVarden& v, project::IndataPost& rum);
   // The formulas over stored texts (andring_formler.cpp); a surface that does not convert has
   // no power.

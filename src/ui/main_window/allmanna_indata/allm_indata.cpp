@@ -188,6 +188,14 @@ void TForm1::SparaAllmIndata() {
     }
   }
 
+  AllmIndataTillPost(post);
+  ProjektFilen().SkrivAllmant(post);
+  // Only a record written counts for the revision date.
+  Projekt.DataSparad = true;
+  Projekt.DataChanges = false;
+}
+
+void TForm1::AllmIndataTillPost(IndataPost& post) {
   post.SetVersion(IntToStr(ProgramVersion()));
   SparaText(post, *this, kAnlaggningsFalt);
   post.SetInfiltrationTyp(IntToStr(InfiltrationRadioGroup.ItemIndex()));
@@ -200,9 +208,4 @@ void TForm1::SparaAllmIndata() {
   for (const SystemTemp& t : kSystemTemp) (post.*t.set)(IntToStr((this->*t.spin).Value()));
   falt::NollOmTom(TotalYta);
   post.SetTotalYta(StrToInt(TotalYta.Text()));
-
-  ProjektFilen().SkrivAllmant(post);
-  // Only a record written counts for the revision date.
-  Projekt.DataSparad = true;
-  Projekt.DataChanges = false;
 }

@@ -8,6 +8,7 @@
 
 #include "calc/ny_effekt_kalkyl.h"
 #include "calc/radiator_omrakning.h"
+#include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "project/indata_post.h"
@@ -138,36 +139,50 @@ void TForm1::SystemEffektChangeKontroll() {
   // set anyway would leave every output rated for the old one.
   KraverFaktor(ny);
   std::vector<Fel> fel;
+  if (fil.AntalRum(project::Atkomst::LasOchSkriv) == 0) {
+    fil.Skapa(fel_rader::Poster(fel));
+    fel_rader::Tom(StringGrid6);
+    return;
+  }
+
+  // Record 0 takes the new set in the same file as the outputs rated for it, so the next pass
+  // never re-rates them a second time; the error file is part of the same change. Run as the
+  // general page is saved, record 0 is the page as that save, revision date and all, stores it
+  // right after: no moment holds the new outputs beside the page's old record.
+  const bool sidan = PageControl1.ActivePage() == &TabSheet2;
+  const std::string revDatum =
+      sidan && !Projekt.NyFil ? Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today())
+                              : RevDatum.Text();
+  std::optional<RumsOmrakning> omrakna;
   bool andrad = false;
-  const bool harRum = fil.AntalRum(project::Atkomst::LasOchSkriv) > 0;
-  if (harRum) {
-    IndataPost allmant = fil.LasAllmant();
+  std::int64_t nr = 0;
+  project::ProjektFil::Omrakning pass;
+  pass.allmant = [&](IndataPost& allmant) {
     const SystemSet gammal{plat::StrToInt(allmant.TilloppTemp()),
                            plat::StrToInt(allmant.ReturTemp()), plat::StrToInt(allmant.RumsTemp())};
     KraverFaktor(gammal);
     Projekt.BefTilloppsTemp = gammal.tillopp;
     Projekt.BefReturTemp = gammal.retur;
     Projekt.BefRumsTemp = gammal.rum;
-
-    const RumsOmrakning omrakna(*this, gammal, ny, MaxUnderDimSpinEdit.Value());
-    std::int64_t nr = 0;
-    fil.RaknaOmAllaRum([&](IndataPost& rum) { andrad = omrakna(rum, ++nr, fel) || andrad; });
-    // The stored outputs are now rated for the new set; record 0 says so at once, so a save of
-    // the page that fails later cannot make the next pass re-rate them a second time.
-    allmant = fil.LasAllmant();
+    omrakna.emplace(*this, gammal, ny, MaxUnderDimSpinEdit.Value());
+    if (sidan) {
+      AllmIndataTillPost(allmant);
+      allmant.SetRevDatum(revDatum);
+    }
     allmant.SetTilloppTemp(plat::IntToStr(ny.tillopp));
     allmant.SetReturTemp(plat::IntToStr(ny.retur));
     allmant.SetRumsTemp(plat::IntToStr(ny.rum));
-    fil.SkrivAllmant(allmant);
-    Projekt.DataSparad = true;
-  }
+  };
+  pass.steg = [&](IndataPost& rum) { andrad = (*omrakna)(rum, ++nr, fel) || andrad; };
+  pass.felPoster = [&] { return fel_rader::Poster(fel); };
+  fil.RaknaOm(pass);
+  Projekt.DataSparad = true;
+  RevDatum.SetText(revDatum);
 
-  fil.Skapa(fel_rader::Poster(fel));
   fel_rader::Tom(StringGrid6);
   fel_rader::LaggTill(StringGrid6, fel);
-  if (!harRum) return;
   Projekt.FelFunna = !fel.empty();
   // Unchanged outputs need no reload, and a reload would throw away what the room page holds
   // unsaved when the pass runs from there.
-  if (andrad) HamtaTransData(plat::StrToInt(Nummer.Text()), false);
+  if (andrad) VisaRumEfterAndring();
 }

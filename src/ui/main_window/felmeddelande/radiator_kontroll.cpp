@@ -8,6 +8,7 @@
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "ui/main_window/felmeddelande/fel_rader.h"
+#include "ui/main_window/felmeddelande/radiator_kontroll.h"
 #include "ui/main_window/main_window.h"
 
 using project::IndataPost;
@@ -37,6 +38,13 @@ std::int64_t Behov(const IndataPost& rum) {
 
 }  // namespace
 
+void radiator_kontroll::Kontrollera(std::int64_t nr, const IndataPost& rum, int maxUnderDim,
+                                    std::vector<fel_rader::Fel>& fel) {
+  const std::int64_t summa = RadiatorSumma(rum);
+  if (summa > 0 && calc::RadiatorSummaForLiten(summa, Behov(rum), maxUnderDim))
+    fel.push_back({nr, rum.Rumsnamn(), fel_rader::kSummaUnderBehov});
+}
+
 bool TForm1::RadiatorEffektKontroll() {
   const project::ProjektFil fil = ProjektFilen();
   const int maxUnderDim = MaxUnderDimSpinEdit.Value();
@@ -44,10 +52,7 @@ bool TForm1::RadiatorEffektKontroll() {
   // the error file and the list as the last check left them, in step with each other.
   std::vector<fel_rader::Fel> fel;
   fil.LasVarjeRum([&](std::int64_t nr, const IndataPost& rum) {
-    // The need of a room without radiators is not read: its powers may not be worked out yet.
-    const std::int64_t summa = RadiatorSumma(rum);
-    if (summa > 0 && calc::RadiatorSummaForLiten(summa, Behov(rum), maxUnderDim))
-      fel.push_back({nr, rum.Rumsnamn(), fel_rader::kSummaUnderBehov});
+    radiator_kontroll::Kontrollera(nr, rum, maxUnderDim, fel);
   });
   fil.Skapa(fel_rader::Poster(fel));
   fel_rader::Tom(StringGrid6);

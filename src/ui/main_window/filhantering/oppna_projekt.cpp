@@ -157,6 +157,9 @@ void TForm1::BefintligtProjekt() {
   // Opened for writing, as every save will: a project that cannot be written is refused
   // before the user types changes that could never be saved.
   const std::int64_t rum = ProjektFilen().AntalRum(project::Atkomst::LasOchSkriv);
+  // A program killed while it replaced the project's files may have left the new content
+  // beside them, never in their place.
+  ProjektFilen().TaBortKvarlamnat();
   // A file of record 0 alone has no room yet: room 1 is a new one, which its first save
   // appends; record 0 is never read as a room.
   Nummer.SetText(plat::IntToStr(rum > 0 ? rum : 1));

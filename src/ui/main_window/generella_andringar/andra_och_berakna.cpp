@@ -1,5 +1,6 @@
 // "Ändra och &Beräkna": the new values of the general changes put into the whole project once
-// the user has confirmed them, then the radiators re-rated and checked, and the page refilled.
+// the user has confirmed them, the radiators re-rated and checked in the same pass, and the
+// page refilled.
 #include <optional>
 #include <string>
 
@@ -71,15 +72,14 @@ void TForm1::CalkSpeedButtonClick() {
   }
 
   app.SetCursor(plat::CursorShape::Hourglass);
-  TransDataChange();
+  const bool radiatorerRacker = TransDataChange();
   app.SetCursor(plat::CursorShape::Default);
 
   falt::TomFran(StringGrid9, kForstaRad);
   NyTempLuft.SetText("");
   NyUteTemp.SetText("");
   NyOms.SetText("");
-  KorrektionRadiatorEffekt();
-  if (!RadiatorEffektKontroll()) {
+  if (!radiatorerRacker) {
     app.Beep();
     app.ShowMessage("Radiatoreffekt räcker ej till\ri rum som redovisas under felmeddelanden");
   }

@@ -16,30 +16,34 @@ void TForm1::KorrektionRadiatorEffekt() {
   const int tillopp = TilloppTempSpinEdit.Value();
   const int retur = ReturTempSpinEdit.Value();
   const int systemRumsTemp = RumsTempSpinEdit.Value();
-  ProjektFilen().RaknaOmAllaRum([&](IndataPost& rum) {
-    const std::string rumsTemp = rum.TempInne(1);
-    const std::string rated = rum.RumsTemp();
-    if (rumsTemp != rated) {
-      for (int k = 1; k <= IndataPost::kRadiatorer; ++k) {
-        if (rum.RadiatorBeteckning(k).empty()) continue;
-        const float n = radiator_varden::Exponent(*this, rum.RadiatorNFaktor(k));
-        const float gammal = calc::NyEffektKalkyl(
-            tillopp, retur, rated.empty() ? systemRumsTemp : plat::StrToInt(rated), n);
-        const float ny = calc::NyEffektKalkyl(tillopp, retur, plat::StrToInt(rumsTemp), n);
-        const calc::MaxEffekt max =
-            calc::OmraknaRumsTemp(static_cast<float>(radiator_varden::Exakt(
-                                      rum.RadiatorMaxEffektExakt(k), rum.RadiatorMaxEffekt(k))),
-                                  gammal, ny);
-        rum.SetRadiatorMaxEffektExakt(k, max.exakt);
-        rum.SetRadiatorMaxEffekt(k, radiator_varden::EffektText(max.heltal));
-        const std::string vald = rum.RadiatorEffekt(k);
-        if (vald.empty()) continue;
-        if (rum.Uteluftdon())
-          rum.SetRadiatorEffekt(k, radiator_varden::EffektText(plat::Round(
-                                       calc::Omrakna(plat::StrToInt(vald), gammal, ny))));
-        else if (plat::StrToInt(vald) > max.heltal) rum.SetRadiatorEffekt(k, "");
-      }
+  ProjektFilen().RaknaOmAllaRum(
+      [&](IndataPost& rum) { KorrektionRadiatorEffekt(rum, tillopp, retur, systemRumsTemp); });
+}
+
+void TForm1::KorrektionRadiatorEffekt(IndataPost& rum, int tillopp, int retur,
+                                      int systemRumsTemp) const {
+  const std::string rumsTemp = rum.TempInne(1);
+  const std::string rated = rum.RumsTemp();
+  if (rumsTemp != rated) {
+    for (int k = 1; k <= IndataPost::kRadiatorer; ++k) {
+      if (rum.RadiatorBeteckning(k).empty()) continue;
+      const float n = radiator_varden::Exponent(*this, rum.RadiatorNFaktor(k));
+      const float gammal = calc::NyEffektKalkyl(
+          tillopp, retur, rated.empty() ? systemRumsTemp : plat::StrToInt(rated), n);
+      const float ny = calc::NyEffektKalkyl(tillopp, retur, plat::StrToInt(rumsTemp), n);
+      const calc::MaxEffekt max =
+          calc::OmraknaRumsTemp(static_cast<float>(radiator_varden::Exakt(
+                                    rum.RadiatorMaxEffektExakt(k), rum.RadiatorMaxEffekt(k))),
+                                gammal, ny);
+      rum.SetRadiatorMaxEffektExakt(k, max.exakt);
+      rum.SetRadiatorMaxEffekt(k, radiator_varden::EffektText(max.heltal));
+      const std::string vald = rum.RadiatorEffekt(k);
+      if (vald.empty()) continue;
+      if (rum.Uteluftdon())
+        rum.SetRadiatorEffekt(k, radiator_varden::EffektText(
+                                     plat::Round(calc::Omrakna(plat::StrToInt(vald), gammal, ny))));
+      else if (plat::StrToInt(vald) > max.heltal) rum.SetRadiatorEffekt(k, "");
     }
-    rum.SetRumsTemp(rumsTemp);
-  });
+  }
+  rum.SetRumsTemp(rumsTemp);
 }

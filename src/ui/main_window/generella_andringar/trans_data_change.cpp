@@ -1,7 +1,12 @@
 // The general changes written into record 0 and every room: each room's surfaces, supply air,
-// infiltration and transmission recomputed with the room page's formulas. Every record is
-// computed before any is written, so a room that cannot be computed leaves the file as it was.
+// infiltration and transmission recomputed with the room page's formulas, its radiators
+// re-rated where its temperature moved and checked against its need. Every record is computed
+// before the project and its error file are replaced, so a room that cannot be computed leaves
+// both as they were.
+#include <cstdint>
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "calc/infiltration.h"
 #include "calc/single.h"
@@ -10,7 +15,10 @@
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "ui/main_window/falt_hjalp.h"
+#include "ui/main_window/felmeddelande/fel_rader.h"
+#include "ui/main_window/felmeddelande/radiator_kontroll.h"
 #include "ui/main_window/generella_andringar/nya_varden.h"
+#include "ui/main_window/generella_andringar/radiatorvarden.h"
 #include "ui/main_window/generella_andringar/ytor_andra.h"
 #include "ui/main_window/main_window.h"
 
@@ -35,6 +43,10 @@ bool FoljerAllmanTilluft(const generella::NyaVarden& v, const IndataPost& rum) {
   const auto temp = falt::Heltal(rum.TilluftsTempRum());
   const auto bef = falt::Heltal(v.befTempLuft);
   return temp && bef && *temp == *bef;
+}
+
+bool SaknarMatt(const IndataPost& rum) {
+  return rum.RumsLangd().empty() || rum.RumsBredd().empty() || rum.RumsHojd().empty();
 }
 
 }  // namespace
@@ -70,7 +82,9 @@ void TForm1::AndraRum(const generella::NyaVarden& v, IndataPost& rum) {
                     : TilluftEffektChange(flow, DecimalFormat(rum.TilluftsTempRum()), tempInne));
   }
 
-  const bool omsattning = v.metod == InfiltrationsMetod::Omsattning;
+  // A room without its sizes has no air-change infiltration to compute: it keeps the one it
+  // holds, as the change of method leaves it to be computed on the room's own page.
+  const bool omsattning = v.metod == InfiltrationsMetod::Omsattning && !SaknarMatt(rum);
   const bool fasad = v.metod == InfiltrationsMetod::Fasad;
   if ((omsattning || fasad) &&
       (!v.uteTemp.empty() || !v.oms.empty() || tempAndrad || (fasad && karmAndrad))) {
@@ -91,28 +105,58 @@ void TForm1::AndraRum(const generella::NyaVarden& v, IndataPost& rum) {
   rum.SetTransmission(RumsTransmission(rum));
 }
 
-void TForm1::TransDataChange() {
+bool TForm1::TransDataChange() {
   const generella::NyaVarden v = generella::LasNyaVarden(*this);
+  generella::Radiatorvarden r;
+  std::vector<fel_rader::Fel> fel;
+  // The rooms' own errors in the order the user met them when the changes, the re-rating and
+  // the check each went over every room in turn: the first room that cannot be changed, else
+  // the first that cannot be re-rated, else the first that cannot be checked.
+  std::exception_ptr omrakningsFel;
+  std::exception_ptr kontrollFel;
   std::int64_t nr = 0;
-  ProjektFilen().RaknaOmAllmantOchAllaRum(
-      [&](IndataPost& post) {
-        try {
-          AndraAllmant(v, post);
-          generella::AndraYtor(*this, v, post);
-        } catch (const PlatformError& e) {
-          throw ConvertError(std::string("Byggdelar: ") + e.what() + "\rInga ändringar görs");
-        }
-        post.SetTransmission("0");
-      },
-      [&](IndataPost& rum) {
-        ++nr;
-        // The room is named, so the user knows which one to put right.
-        try {
-          AndraRum(v, rum);
-        } catch (const PlatformError& e) {
-          throw ConvertError("Rum " + IntToStr(nr) + " (" + rum.Rumsnamn() + "): " + e.what() +
-                             "\rInga ändringar görs");
-        }
-      });
+  project::ProjektFil::Omrakning pass;
+  pass.allmant = [&](IndataPost& post) {
+    r = generella::LasRadiatorvarden(*this, post);
+    try {
+      AndraAllmant(v, post);
+      generella::AndraYtor(*this, v, post);
+    } catch (const PlatformError& e) {
+      throw ConvertError(std::string("Byggdelar: ") + e.what() + "\rInga ändringar görs");
+    }
+    post.SetTransmission("0");
+  };
+  pass.steg = [&](IndataPost& rum) {
+    ++nr;
+    // The room is named, so the user knows which one to put right.
+    try {
+      AndraRum(v, rum);
+    } catch (const PlatformError& e) {
+      throw ConvertError("Rum " + IntToStr(nr) + " (" + rum.Rumsnamn() + "): " + e.what() +
+                         "\rInga ändringar görs");
+    }
+    if (omrakningsFel) return;
+    try {
+      KorrektionRadiatorEffekt(rum, r.tillopp, r.retur, r.rumsTemp);
+    } catch (...) {
+      omrakningsFel = std::current_exception();
+      return;
+    }
+    if (kontrollFel) return;
+    try {
+      radiator_kontroll::Kontrollera(nr, rum, r.maxUnderDim, fel);
+    } catch (...) {
+      kontrollFel = std::current_exception();
+    }
+  };
+  pass.felPoster = [&] {
+    if (omrakningsFel) std::rethrow_exception(omrakningsFel);
+    if (kontrollFel) std::rethrow_exception(kontrollFel);
+    return fel_rader::Poster(fel);
+  };
+  ProjektFilen().RaknaOm(pass);
   HamtaAllmIndata();
+  fel_rader::Tom(StringGrid6);
+  fel_rader::LaggTill(StringGrid6, fel);
+  return fel.empty();
 }

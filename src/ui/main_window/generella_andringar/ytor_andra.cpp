@@ -64,6 +64,7 @@ bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
       ovan.uVarde = df(post.UVarde(k));
       Minns(ovan, post, k);
     }
+    bool matt = false;  // a name, width or height of the slot was set
     for (const ByggdelsAndring& rad : v.byggdelar) {
       const bool huvud = !huvudyta.empty() && huvudNamn == rad.bef[kNamn];
       const bool del = !delyta.empty() && delNamn == rad.bef[kNamn];
@@ -90,15 +91,22 @@ bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
           post.SetPaslag(k, ovan.paslag);
         }
       }
-      if (!rad.ny[kBredd].empty() && df(post.Bredd(k)) == rad.bef[kBredd])
+      if (!rad.ny[kBredd].empty() && df(post.Bredd(k)) == rad.bef[kBredd]) {
         post.SetBredd(k, rad.ny[kBredd]);
-      if (!rad.ny[kHojd].empty() && df(post.Hojd(k)) == rad.bef[kHojd])
+        matt = true;
+      }
+      if (!rad.ny[kHojd].empty() && df(post.Hojd(k)) == rad.bef[kHojd]) {
         post.SetHojd(k, rad.ny[kHojd]);
+        matt = true;
+      }
       if (!rad.ny[kNamn].empty()) {
         if (huvud) post.SetHuvudyta(k, rad.ny[kNamn]);
         if (del) post.SetDelyta(k, rad.ny[kNamn]);
+        matt = true;
       }
     }
+    // Frames move only with a name, a width or a height.
+    if (!matt) continue;
     const bool fonster = calc::ArFonsterEllerDorr(huvudyta, delyta) ||
                          calc::ArFonsterEllerDorr(post.Huvudyta(k), post.Delyta(k));
     const bool flyttad = bredd != post.Bredd(k) || hojd != post.Hojd(k) ||

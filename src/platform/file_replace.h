@@ -1,0 +1,62 @@
+// A file replaced as a whole: the complete new content is written beside the target, flushed
+// to disk and renamed over it, so whatever happens in between (a failure, a killed program, a
+// power cut after the flush) the target is either the file before or the file after, never a
+// mix. The replacement keeps the target's permission bits; a target that is a symbolic link is
+// written where the link points, and the link stays. Locks this process holds on the target
+// move to the new file (`LockCarry`).
+//
+// The new content lives in a file without a name until it is complete, so a killed write leaves
+// nothing behind. Where the file system has no such files, it is a hidden file with a short
+// name derived from the target's, which `RemoveLeftover` finds and removes; the same name is
+// used for the instant between giving the complete file a name and the rename.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace plat {
+
+class FileReplace {
+ public:
+  enum class Staging {
+    kUnnamed,  // a file without a name, or a named one where the file system has none
+    kNamed,    // always the named file
+  };
+
+  // Starts the new content of `target`, empty. Every failure raises IoError; until Commit()
+  // the target is untouched, and a replace dropped without Commit() leaves no file behind.
+  explicit FileReplace(const std::string& target, Staging staging = Staging::kUnnamed);
+  ~FileReplace();
+  FileReplace(const FileReplace&) = delete;
+  FileReplace& operator=(const FileReplace&) = delete;
+
+  // Appends `bytes` to the new content.
+  void Append(std::span<const std::uint8_t> bytes);
+  // The new content takes the target's place; only then has anything changed. A failure
+  // leaves the target as it was.
+  void Commit();
+
+  // The path the content goes to: the target, or the file a link named as the target points at.
+  const std::string& Destination() const { return destination_; }
+
+  // Removes what a killed replace of `target` may have left beside it. Nothing when there is
+  // nothing to remove; a leftover that cannot be removed raises IoError.
+  static void RemoveLeftover(const std::string& target);
+
+ private:
+  void Discard() noexcept;
+  [[noreturn]] void Fail(const char* what) const;
+
+  std::string target_;
+  std::string destination_;
+  std::string directory_;
+  std::string staging_name_;  // the short name beside the destination
+  int fd_ = -1;
+  int dir_fd_ = -1;
+  bool named_ = false;  // the staging file has its name (named staging, or linked in)
+  std::int64_t size_ = 0;
+};
+
+}  // namespace plat
