@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -197,6 +198,34 @@ TEST_F(RadiatorListaWindow, ANoticeStandsAboveTheListWithTheKeysAndOkClosesIt) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(f.StringGrid5.Cell(3, 1), "");
   EXPECT_TRUE(plat::qt::WidgetOf(lista)->isVisible());
+}
+
+// Over the room's radiator grid the list would hide the rows a radiator is dropped on.
+TEST_F(RadiatorListaWindowTest, TheListFirstOpensClearOfTheRadiatorGridThenWhereItWasPut) {
+  ClickTab(2);
+  // The main window pushed up and left, its radiator grid near the screen's top left corner,
+  // where a window system puts a new window.
+  QWidget* main = plat::qt::WidgetOf(f);
+  const QWidget* grid = View(f.StringGrid5);
+  main->move(main->pos() - grid->mapToGlobal(QPoint(0, 0)) + QPoint(20, 20));
+  QWidget* window = VisaListan();
+  ASSERT_NE(window, nullptr);
+  const QRect rader(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+  ASSERT_LE((rader.topLeft() - QPoint(20, 20)).manhattanLength(), 8);
+  EXPECT_FALSE(window->frameGeometry().intersects(rader));
+  EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+
+  // Where the user drags it by its title bar.
+  window->move(window->pos() + QPoint(40, 30));
+  const QPoint satt = window->pos();
+  AktiveraHuvudfonstret();
+  ClickOn(f.VisaRadiatorForm);
+  ASSERT_FALSE(window->isVisible());
+  ClickOn(f.VisaRadiatorForm);
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_EQ(window->pos(), satt);
+  EXPECT_EQ(lista.Left(), window->frameGeometry().left());
+  EXPECT_EQ(lista.Top(), window->frameGeometry().top());
 }
 
 }  // namespace
