@@ -53,6 +53,9 @@ class Form : public Container {
   int minWidth = 0;  // outer frame
   int minHeight = 0;
   bool centered = true;
+  // A window neither centred nor placed from code first opens where it leaves this control of
+  // another window free; it opens again where it was last put.
+  const Control* placedClearOf = nullptr;
   bool keyPreview = false;
   bool stayOnTop = false;
   BorderStyle borderStyle = BorderStyle::Sizeable;

@@ -237,6 +237,37 @@ TEST_F(GridBindingTest, HiddenColumnKeepsOnlyItsGridLine) {
   EXPECT_EQ(form.big.ColWidth(0), 100);
 }
 
+TEST_F(GridBindingTest, AHiddenColumnShowsNotEvenItsGridLine) {
+  QTableView* view = View(form.big);
+  QHeaderView* heading = view->horizontalHeader();
+  const int x = heading->sectionViewportPosition(2);
+  const int y = CellCentre(form.big, 1, 2).y();
+  const QImage top = heading->viewport()->grab().toImage();
+  const QImage body = view->viewport()->grab().toImage();
+  const QRgb line = heading->palette().color(QPalette::Dark).rgb();
+  const QRgb back = view->palette().color(QPalette::Base).rgb();
+  EXPECT_EQ(top.pixel(x - 1, heading->height() / 2), line) << "the shown column's line";
+  EXPECT_NE(top.pixel(x, heading->height() / 2), line);
+  EXPECT_NE(body.pixel(x - 1, y), back) << "the shown column's line";
+  EXPECT_EQ(body.pixel(x, y), back);
+}
+
+// A highlighted current cell under a draw handler's grey fill kept the highlight's white text,
+// unreadable; a grid without the focus draws its cells plainly.
+TEST_F(GridBindingTest, OnlyAGridWithTheFocusShowsASelectionColour) {
+  QTableView* view = View(form.big);
+  const QRect cell = view->visualRect(view->model()->index(2, 1));
+  const QPoint inside(cell.right() - 3, cell.center().y());
+  const QRgb back = view->palette().color(QPalette::Base).rgb();
+  ClickCell(form.big, 1, 3);
+  ASSERT_TRUE(form.big.GridFocused());
+  EXPECT_EQ(view->viewport()->grab().toImage().pixel(inside), back) << "framed only";
+  ClickOn(form.name);
+  ASSERT_EQ(form.FocusedControl(), &form.name);
+  EXPECT_EQ(form.big.Row(), 3);
+  EXPECT_EQ(view->viewport()->grab().toImage().pixel(inside), back);
+}
+
 TEST_F(GridBindingTest, DrawHandlersFillIsPainted) {
   form.big.OnDrawCell = [](int col, int row, const plat::CellDrawState&, plat::CellPaint& paint) {
     if (col == 1 && row == 3) {

@@ -2,7 +2,9 @@
 // copied into the list's labels, closed by a click elsewhere, and the list read again.
 #include <gtest/gtest.h>
 
+#include "projekt_fil.h"
 #include "radiator_test_program.h"
+#include "rums_fil.h"
 #include "ui/filter_och_omvandlare/radiator_filter.h"
 
 namespace {
@@ -110,6 +112,34 @@ TEST_F(Filter, ACatalogueThatCannotBeReadIsReportedAndTheDialogClosesAllTheSame)
   EXPECT_FALSE(filter().FilterAndrat);
   ASSERT_FALSE(Meddelanden().empty());
   EXPECT_EQ(Meddelanden().front(), "'7x' är inte ett giltigt heltal");
+}
+
+// A click on the main window closes the dialog and fills the main window's catalogue choice
+// again; a name typed into the choice is no catalogue read. Either way the list keeps its
+// catalogue's radiators, and a radiator dropped from it is saved with that catalogue, which
+// the material count goes by.
+TEST_F(Filter, ARadiatorDroppedFromTheFilteredListIsSavedWithTheCatalogueListed) {
+  Starta({{"Exempel", kPanel}, {"Annan", {kPanel[0]}}});
+  Visa("Exempel");
+  Oppna();
+  filter().MaxEffekt.UserSetText("800");
+  f().UserActivated();
+  EXPECT_FALSE(filter().IsShown());
+  EXPECT_EQ(Namn(), (std::vector<std::string>{"AB-22 600"}));
+  EXPECT_EQ(lista().ComboBox1.Text(), "Exempel");
+  ASSERT_TRUE(Dra(1, 1));
+
+  lista().ComboBox1.UserSetText("Annan");
+  ASSERT_TRUE(Dra(1, 2));
+  EXPECT_EQ(f().StringGrid5.Cell(8, 2), "Exempel");
+
+  ASSERT_TRUE(f().PageControl1.UserSelectPage(3));
+  EXPECT_EQ(Meddelanden(), std::vector<std::string>{});
+  const projekt_fil::Bytes fil = projekt_fil::Read(dir.File("Hus.kdi"));
+  for (int slot : {1, 2}) {
+    EXPECT_EQ(projekt_fil::Get(fil, 1, rums_fil::RadiatorBeteckning(slot)), "AB-22 600");
+    EXPECT_EQ(projekt_fil::Get(fil, 1, rums_fil::RadiatorMaterial(slot)), "Exempel");
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/qt/menu_binding.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/widget_factory.h"
+#include "platform/qt/window_placement.h"
 
 namespace plat::qt {
 
@@ -145,7 +146,22 @@ void FormWindow::Place() {
   } else if (form->Left() != 0 || form->Top() != 0) {
     // A window placed from code before its first showing opens there.
     move(form->Left(), form->Top());
+  } else if (form->placedClearOf) {
+    PlaceClearOfControl(*form->placedClearOf);
   }
+}
+
+void FormWindow::PlaceClearOfControl(const Control& control) {
+  QWidget* keep = WidgetOf(control);
+  if (!keep || !keep->isVisible()) return;
+  QWidget* other = keep->window();
+  // This window has no frame until the window system maps it; the other window's frame tells
+  // how much it will add.
+  const QSize frame = other->frameGeometry().size() - other->geometry().size();
+  const QScreen* screen = other->screen();
+  if (!screen) return;
+  move(PlaceClearOf(QRect(keep->mapToGlobal(QPoint(0, 0)), keep->size()), size() + frame,
+                    screen->availableGeometry()));
 }
 
 void FormWindow::ApplyConstraints() {
@@ -193,6 +209,8 @@ void FormWindow::Refit() {
 void FormWindow::ShowModeless() {
   Place();
   show();
+  // A window moved before it had a frame reported its place without one.
+  if (Binding* b = Binding::At(this)) b->ReportPlace();
   raise();
   activateWindow();
 }

@@ -1,6 +1,6 @@
 // Form -> a top-level QDialog (modal or modeless): caption, client size, minimum outer size,
-// centred placement, stay-on-top, no frame for BorderStyle::None, the main menu as its menu
-// bar. Closing it asks the model (a refused close keeps it), activation is reported to the
+// centred placement or placement clear of another window's control, stay-on-top, no frame for
+// BorderStyle::None, the main menu as its menu bar. Closing it asks the model (a refused close keeps it), activation is reported to the
 // model, and the model's focus is shown.
 #pragma once
 
@@ -11,8 +11,9 @@
 class QMenuBar;
 
 namespace plat {
+class Control;
 class Form;
-}
+}  // namespace plat
 
 namespace plat::qt {
 
@@ -46,6 +47,8 @@ class FormWindow : public QDialog {
  private:
   // The first show sizes and places the window.
   void Place();
+  // Moves the window where it leaves `control`, shown in another window, free.
+  void PlaceClearOfControl(const Control& control);
   // Minimum and maximum sizes from the form and its constrained-resize handler.
   void ApplyConstraints();
 

@@ -14,7 +14,8 @@ void PaintGridCell(QPainter& painter, const QRect& rect, const StringGrid& grid,
   const bool selected =
       !fixed && col >= sel.left && col <= sel.right && row >= sel.top && row <= sel.bottom;
   const bool current = !fixed && col == grid.Col() && row == grid.Row();
-  const bool highlight = selected && !(current && focused);
+  // Only a grid with the focus shows its selection; its current cell is framed instead.
+  const bool highlight = focused && selected && !current;
 
   QColor back = fixed ? palette.color(QPalette::Button) : ToQColor(grid.BackColor(), palette);
   QColor text = ToQColor(grid.FontColor(), palette);

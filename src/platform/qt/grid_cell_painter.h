@@ -1,6 +1,6 @@
 // Paints one grid cell as the original grid did: the grid's own drawing (fixed cells grey and
-// raised, the selection highlighted, the current cell framed while the grid has the focus),
-// then what the model's draw handler asked for (fill, font colour, bold).
+// raised; while the grid has the focus, the selection highlighted and the current cell
+// framed), then what the model's draw handler asked for (fill, font colour, bold).
 #pragma once
 
 #include <QFont>

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "platform/qt/grid_cell_painter.h"
 #include "platform/qt/grid_view.h"
@@ -24,6 +26,15 @@ QSize GridHeading::sizeHint() const {
 void GridHeading::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   const StringGrid* grid = view_.Grid();
   if (!grid) return;
+  if (grid->ColWidth(logicalIndex) <= 0) {
+    // A hidden column keeps its grid line's pixels for the mouse mapping, but shows only
+    // what lies beyond the columns.
+    QStyleOption empty;
+    empty.initFrom(this);
+    empty.rect = rect;
+    style()->drawControl(QStyle::CE_HeaderEmptyArea, &empty, painter, this);
+    return;
+  }
   const int line = view_.LineWidth();
   const int rowHeight = grid->defaultRowHeight;
   const QColor lineColor = palette().color(QPalette::Dark);

@@ -462,6 +462,18 @@ void GridView::focusOutEvent(QFocusEvent* event) {
   viewport()->update();
 }
 
+void GridView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!grid_ || LineWidth() == 0) return;
+  // A hidden column is only its grid line; the line is not shown.
+  QPainter painter(viewport());
+  const QColor back = palette().color(QPalette::Base);
+  for (int col = 0; col < grid_->ColCount(); ++col)
+    if (grid_->ColWidth(col) <= 0)
+      painter.fillRect(columnViewportPosition(col), 0, columnWidth(col), viewport()->height(),
+                       back);
+}
+
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   ReportSize();

@@ -1,6 +1,7 @@
 #include "platform/qt/message_dialog.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 #include "platform/qt/qt_convert.h"
 
@@ -60,6 +61,14 @@ Answer RunMessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons, 
   const Answer escape = EscapeAnswer(buttons);
   box.setEscapeButton(ToButton(escape));
   box.setDefaultButton(buttons == MsgButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+  // The box holds every window of the program until it is answered, so it must stand above
+  // them all, the stay-on-top ones included, and take the keys: a box hidden behind the
+  // radiator list would leave the program dead to every click.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:

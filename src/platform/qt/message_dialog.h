@@ -1,5 +1,6 @@
-// Message boxes titled "Kalorvik" with the toolkit's own buttons; closing the box or Esc
-// answers as plat::EscapeAnswer says (never a confirmation).
+// Message boxes titled "Kalorvik" with the toolkit's own buttons, above every window of the
+// program and active; closing the box or Esc answers as plat::EscapeAnswer says (never a
+// confirmation).
 #pragma once
 
 #include <string>

@@ -108,6 +108,7 @@ void TForm2::TomLista() {
   Info1.SetText("");
   Info2.SetText("");
   Antal.SetCaption("0 st");
+  ListadMaterial.clear();
 }
 
 void TForm2::Notis(const std::string& text, plat::MsgIcon icon, bool beep) {
@@ -172,6 +173,7 @@ void TForm2::ComboBox1Click() {
       StringGrid1.SetCell(col, kForstaRad + static_cast<int>(i), rader[i][col]);
   if (TopRow > StringGrid1.RowCount()) TopRow = 1;
   ComboBox1.SetText(CurrentMaterial);
+  ListadMaterial = CurrentMaterial;
   Antal.SetCaption(plat::IntToStr(static_cast<std::int64_t>(rader.size())) + " st");
   visadNotis_.clear();
 }

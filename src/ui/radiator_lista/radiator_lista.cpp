@@ -1,6 +1,7 @@
 #include "ui/radiator_lista/radiator_lista.h"
 
 #include "ui/main_window/layout_helpers.h"
+#include "ui/main_window/main_window.h"
 
 using namespace plat;
 using namespace layout;
@@ -28,6 +29,8 @@ void TForm2::SetUpWindow() {
   borderStyle = BorderStyle::SizeToolWin;
   stayOnTop = true;
   centered = false;
+  // Over the room's radiator grid it would hide the rows a radiator is dropped on.
+  placedClearOf = &windows_.Form1->StringGrid5;
   clientWidth = 560;
   clientHeight = 420;
   minWidth = 468;

@@ -51,6 +51,9 @@ class TForm2 : public plat::Form {
 
   // The catalogue shown, and the list's top row kept while the window is hidden.
   std::string CurrentMaterial;
+  // The catalogue whose radiators the list holds, empty while it holds none: what a drop
+  // records, whatever the choice's text says meanwhile.
+  std::string ListadMaterial;
   std::int16_t TopRow = 0;
   // The list cell of the last mouse press; a drop on the room's radiator grid takes its row.
   int SourceCol = 0;

@@ -34,7 +34,8 @@ inline constexpr int kRader = kForstaRad + kMaxRader;  // the heading and every 
 inline constexpr int kTomRader = kForstaRad + 1;       // the heading and one empty row
 
 // The columns a drop takes from the radiator list's row. The chosen output and the reserve
-// text stay; the catalogue name is the list's choice; the exponent is fitted to the record.
+// text stay; the catalogue name is that of the catalogue listed; the exponent is fitted to
+// the record.
 struct FranLista {
   int kolumn;
   int listKolumn;

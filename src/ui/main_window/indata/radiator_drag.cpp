@@ -92,7 +92,7 @@ void TForm1::StringGrid5DragDrop(plat::Control&, int X, int Y) {
 
   for (const FranLista& c : kFranLista)
     g.SetCell(c.kolumn, r, lista.StringGrid1.Cell(c.listKolumn, kalla));
-  g.SetCell(kMaterial, r, lista.ComboBox1.Text());
+  g.SetCell(kMaterial, r, lista.ListadMaterial);
   g.SetCell(kNFaktor, r, nFaktor);
   // The room has changed and keeps a free row to drop on, whatever a later step raises.
   Projekt.DataChanges = true;

@@ -9,6 +9,9 @@
 
 void TForm1::VisaMaterial() {
   plat::ComboBox& val = Windows().Form2->ComboBox1;
+  // Every activation of the main window fills the choice again; the catalogue the list shows
+  // stays named in it.
+  const std::string visad = val.Text();
   val.Clear();
   // A directory that cannot be listed offers no catalogue; start-up and activation go on.
   std::error_code fel;
@@ -17,6 +20,7 @@ void TForm1::VisaMaterial() {
     const std::filesystem::path& fil = it->path();
     if (fil.extension() == ".krm") val.AddItem(fil.stem().string());
   }
+  val.SetText(visad);
 }
 
 void TForm1::VisaRadiatorFormClick() {
