@@ -75,6 +75,16 @@ QLayout* BoxLayout(Container& container, QWidget* host, QBoxLayout::Direction di
   return box;
 }
 
+bool LastColumnWidens(const QGridLayout& grid, int lastCol) {
+  for (int i = 0; i < grid.count(); ++i) {
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid.getItemPosition(i, &row, &col, &rows, &cols);
+    const QWidget* w = grid.itemAt(i)->widget();
+    if (w && col + cols - 1 == lastCol && w->maximumWidth() > w->minimumWidth()) return true;
+  }
+  return false;
+}
+
 QLayout* GridLayout(Container& container, QWidget* host) {
   auto* grid = new QGridLayout(host);
   const int columns = std::max(container.layoutColumns, 1);
@@ -107,7 +117,9 @@ QLayout* GridLayout(Container& container, QWidget* host) {
       col = 0;
     }
   }
-  grid->setColumnStretch(lastCol, 1);
+  // Spare width goes to the last column, unless nothing there can widen: then to an empty
+  // column after it, so a field of a fixed width stays beside its label.
+  grid->setColumnStretch(LastColumnWidens(*grid, lastCol) ? lastCol : lastCol + 1, 1);
   if (!stretched) grid->setRowStretch(grid->rowCount(), 1);
   return grid;
 }
