@@ -75,14 +75,26 @@ QLayout* BoxLayout(Container& container, QWidget* host, QBoxLayout::Direction di
   return box;
 }
 
+// The last column widens only when every control standing in it alone can; without any, when
+// a control reaching into it across columns can.
 bool LastColumnWidens(const QGridLayout& grid, int lastCol) {
+  bool alone = false;
+  bool across = false;
   for (int i = 0; i < grid.count(); ++i) {
     int row = 0, col = 0, rows = 0, cols = 0;
     grid.getItemPosition(i, &row, &col, &rows, &cols);
     const QWidget* w = grid.itemAt(i)->widget();
-    if (w && col + cols - 1 == lastCol && w->maximumWidth() > w->minimumWidth()) return true;
+    if (!w || col + cols - 1 != lastCol) continue;
+    const bool widens = w->maximumWidth() > w->minimumWidth();
+    if (cols > 1) {
+      across = across || widens;
+    } else if (!widens) {
+      return false;
+    } else {
+      alone = true;
+    }
   }
-  return false;
+  return alone || across;
 }
 
 QLayout* GridLayout(Container& container, QWidget* host) {
