@@ -24,8 +24,9 @@ class Backend {
   virtual void Beep() = 0;
   virtual void SetCursor(CursorShape shape) = 0;
   virtual bool ExecuteFileDialog(FileDialog& dialog) = 0;
-  // The next print job goes to the printer chosen here.
-  virtual bool ExecutePrinterSetup() = 0;
+  // The next print job goes to the printer chosen here. A job printed to a file goes to
+  // `documentPath` (a path without extension) unless the user names another file.
+  virtual bool ExecutePrinterSetup(const std::string& documentPath) = 0;
   virtual Printer& GetPrinter() = 0;
 
   // Starts a program detached, without arguments.

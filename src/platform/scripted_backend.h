@@ -27,7 +27,7 @@ class ScriptedBackend : public Backend {
   void Beep() override { ++beeps; }
   void SetCursor(CursorShape shape) override { cursors.push_back(shape); }
   bool ExecuteFileDialog(FileDialog& dialog) override;
-  bool ExecutePrinterSetup() override;
+  bool ExecutePrinterSetup(const std::string& documentPath) override;
   Printer& GetPrinter() override { return printer; }
   bool StartProgram(const std::string& path) override;
   bool OpenDocument(const std::string& path) override;
@@ -50,6 +50,7 @@ class ScriptedBackend : public Backend {
   std::deque<std::function<bool(FileDialog&)>> fileDialogs;
   std::vector<FileDialog> fileDialogsShown;
   std::deque<bool> printerSetupAnswers;
+  std::vector<std::string> printerSetupDocuments;
   // Plays the user in the next modal form; without one the form is cancelled.
   std::deque<std::function<ModalResult(Form&)>> modalScripts;
   std::vector<std::string> startedPrograms;

@@ -50,7 +50,13 @@ bool QtBackend::ExecuteFileDialog(FileDialog& dialog) {
   });
 }
 
-bool QtBackend::ExecutePrinterSetup() {
+bool QtBackend::ExecutePrinterSetup(const std::string& documentPath) {
+  // Qt's dialog suggests the printer's own output file, or else "print.pdf" in the home
+  // directory. Naming the file would make a printer of the system print to a file instead, so
+  // it is named only while the output is a file already; the document's name serves both.
+  const QString file = QFileInfo(ToQ(documentPath + ".pdf")).absoluteFilePath();
+  qprinter_.setDocName(QFileInfo(file).fileName());
+  if (qprinter_.outputFormat() == QPrinter::PdfFormat) qprinter_.setOutputFileName(file);
   QPrintDialog dialog(&qprinter_, QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Skrivarinställning"));
   return dialog.exec() == QDialog::Accepted;

@@ -21,7 +21,7 @@ class QtBackend : public Backend {
   void Beep() override;
   void SetCursor(CursorShape shape) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;
-  bool ExecutePrinterSetup() override;
+  bool ExecutePrinterSetup(const std::string& documentPath) override;
   Printer& GetPrinter() override { return printer_; }
   // A relative path is taken from the program's directory.
   bool StartProgram(const std::string& path) override;
