@@ -43,6 +43,8 @@ class Backend {
   virtual int ScrollBarWidth() const = 0;
   // The running program's file.
   virtual std::string ExecutablePath() const = 0;
+  // The user's own directory for documents, or the home directory where there is none.
+  virtual std::string DocumentsPath() const = 0;
 
   // Windows. ShowForm and HideForm follow the model's visibility, and ShowForm on a visible
   // form raises and activates it; RunModal returns once the form's modal result is set.

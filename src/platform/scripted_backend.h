@@ -37,6 +37,7 @@ class ScriptedBackend : public Backend {
   int TextWidth(const std::string& text) const override;
   int ScrollBarWidth() const override { return scrollBarWidth; }
   std::string ExecutablePath() const override { return executablePath; }
+  std::string DocumentsPath() const override { return documentsPath; }
   void ShowForm(Form& form) override;
   void HideForm(Form& form) override;
   ModalResult RunModal(Form& form) override;
@@ -67,6 +68,7 @@ class ScriptedBackend : public Backend {
   int charWidth = 7;  // fixed text metrics
   int scrollBarWidth = 17;
   std::string executablePath = "/opt/kalorvik/kalorvik";
+  std::string documentsPath = "/home/anna/Dokument";
   ScriptedPrinter printer;
 
   // The last message's text, or "" when none was shown.

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QUrl>
 #include <cmath>
@@ -93,6 +94,11 @@ int QtBackend::ScrollBarWidth() const {
 
 std::string QtBackend::ExecutablePath() const {
   return FromQ(QCoreApplication::applicationFilePath());
+}
+
+std::string QtBackend::DocumentsPath() const {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return FromQ(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 void QtBackend::ShowForm(Form& form) { FormWindow::Of(form)->ShowModeless(); }

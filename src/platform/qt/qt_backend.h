@@ -32,6 +32,7 @@ class QtBackend : public Backend {
   int TextWidth(const std::string& text) const override;
   int ScrollBarWidth() const override;
   std::string ExecutablePath() const override;
+  std::string DocumentsPath() const override;
   void ShowForm(Form& form) override;
   void HideForm(Form& form) override;
   ModalResult RunModal(Form& form) override;
