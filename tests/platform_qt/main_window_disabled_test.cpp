@@ -37,8 +37,8 @@ TEST(MainWindowDisabled, ButtonsThatNeedAProjectAreGreyedUntilOneIsOpen) {
     const plat::Control& disabled;
     const plat::Control& enabled;
   };
-  for (const Case& c : {Case{f.SoekFelSpeedButton, f.ExitSpeedButton},
-                        Case{f.SaveAsButton, f.OpenButton}}) {
+  for (const Case& c :
+       {Case{f.SoekFelSpeedButton, f.ExitSpeedButton}, Case{f.SaveAsButton, f.OpenButton}}) {
     ASSERT_FALSE(plat::qt::WidgetOf(c.disabled)->isEnabled()) << c.disabled.Name();
     EXPECT_GT(Darkest(c.disabled), Darkest(c.enabled) + 60)
         << c.disabled.Name() << " beside " << c.enabled.Name();

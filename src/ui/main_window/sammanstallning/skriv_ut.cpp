@@ -10,9 +10,9 @@
 void TForm1::SkrivUtSpeedButtonClick() {
   if (!Projekt.FilOppen) return;
   plat::Application& app = Owner();
-  const char* rapport = CheckBox1.Checked()                          ? "Materialmängd"
+  const char* rapport = CheckBox1.Checked()                       ? "Materialmängd"
                         : VisaResultatRadioGroup.ItemIndex() == 0 ? "Indata"
-                                                                   : "Resultat";
+                                                                  : "Resultat";
   if (!Skrivarval(rapport)) return;
   if (CheckBox1.Checked()) {
     const Timglas timglas(app);
