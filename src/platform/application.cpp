@@ -81,8 +81,8 @@ bool Application::ExecuteFileDialog(FileDialog& dialog) {
   return WithReactivation([&] { return backend_.ExecuteFileDialog(dialog); });
 }
 
-bool Application::ExecutePrinterSetup() {
-  return WithReactivation([&] { return backend_.ExecutePrinterSetup(); });
+bool Application::ExecutePrinterSetup(const std::string& documentPath) {
+  return WithReactivation([&] { return backend_.ExecutePrinterSetup(documentPath); });
 }
 
 void Application::SetCursor(CursorShape shape) {

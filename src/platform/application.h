@@ -44,7 +44,7 @@ class Application {
   void ShowMessage(const std::string& text) { MessageDlg(text, MsgIcon::None, MsgButtons::Ok); }
   void Beep() { backend_.Beep(); }
   bool ExecuteFileDialog(FileDialog& dialog);
-  bool ExecutePrinterSetup();
+  bool ExecutePrinterSetup(const std::string& documentPath);
 
   void SetCursor(CursorShape shape);
   CursorShape Cursor() const { return cursor_; }

@@ -24,8 +24,9 @@ class Backend {
   virtual void Beep() = 0;
   virtual void SetCursor(CursorShape shape) = 0;
   virtual bool ExecuteFileDialog(FileDialog& dialog) = 0;
-  // The next print job goes to the printer chosen here.
-  virtual bool ExecutePrinterSetup() = 0;
+  // The next print job goes to the printer chosen here. A job printed to a file goes to
+  // `documentPath` (a path without extension) unless the user names another file.
+  virtual bool ExecutePrinterSetup(const std::string& documentPath) = 0;
   virtual Printer& GetPrinter() = 0;
 
   // Starts a program detached, without arguments.
@@ -42,6 +43,8 @@ class Backend {
   virtual int ScrollBarWidth() const = 0;
   // The running program's file.
   virtual std::string ExecutablePath() const = 0;
+  // The user's own directory for documents, or the home directory where there is none.
+  virtual std::string DocumentsPath() const = 0;
 
   // Windows. ShowForm and HideForm follow the model's visibility, and ShowForm on a visible
   // form raises and activates it; RunModal returns once the form's modal result is set.

@@ -25,7 +25,8 @@ bool ScriptedBackend::ExecuteFileDialog(FileDialog& dialog) {
   return play(dialog);
 }
 
-bool ScriptedBackend::ExecutePrinterSetup() {
+bool ScriptedBackend::ExecutePrinterSetup(const std::string& documentPath) {
+  printerSetupDocuments.push_back(documentPath);
   if (printerSetupAnswers.empty()) return false;
   const bool ok = printerSetupAnswers.front();
   printerSetupAnswers.pop_front();

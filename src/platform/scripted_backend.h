@@ -27,7 +27,7 @@ class ScriptedBackend : public Backend {
   void Beep() override { ++beeps; }
   void SetCursor(CursorShape shape) override { cursors.push_back(shape); }
   bool ExecuteFileDialog(FileDialog& dialog) override;
-  bool ExecutePrinterSetup() override;
+  bool ExecutePrinterSetup(const std::string& documentPath) override;
   Printer& GetPrinter() override { return printer; }
   bool StartProgram(const std::string& path) override;
   bool OpenDocument(const std::string& path) override;
@@ -37,6 +37,7 @@ class ScriptedBackend : public Backend {
   int TextWidth(const std::string& text) const override;
   int ScrollBarWidth() const override { return scrollBarWidth; }
   std::string ExecutablePath() const override { return executablePath; }
+  std::string DocumentsPath() const override { return documentsPath; }
   void ShowForm(Form& form) override;
   void HideForm(Form& form) override;
   ModalResult RunModal(Form& form) override;
@@ -50,6 +51,7 @@ class ScriptedBackend : public Backend {
   std::deque<std::function<bool(FileDialog&)>> fileDialogs;
   std::vector<FileDialog> fileDialogsShown;
   std::deque<bool> printerSetupAnswers;
+  std::vector<std::string> printerSetupDocuments;
   // Plays the user in the next modal form; without one the form is cancelled.
   std::deque<std::function<ModalResult(Form&)>> modalScripts;
   std::vector<std::string> startedPrograms;
@@ -66,6 +68,7 @@ class ScriptedBackend : public Backend {
   int charWidth = 7;  // fixed text metrics
   int scrollBarWidth = 17;
   std::string executablePath = "/opt/kalorvik/kalorvik";
+  std::string documentsPath = "/home/anna/Dokument";
   ScriptedPrinter printer;
 
   // The last message's text, or "" when none was shown.

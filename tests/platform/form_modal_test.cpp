@@ -160,7 +160,7 @@ TEST_F(FormTest, FileAndPrinterDialogsActivateTheMainWindowAgain) {
   log.clear();
   FileDialog open;
   app.ExecuteFileDialog(open);
-  app.ExecutePrinterSetup();
+  app.ExecutePrinterSetup("/projekt/Villa Ek - Resultat");
   EXPECT_EQ(log, (Entries{"activate Main", "activate Main"}));
 }
 

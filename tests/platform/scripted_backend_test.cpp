@@ -37,8 +37,10 @@ TEST_F(ScriptedBackendTest, FileDialogsArePlayedByTheQueuedFunctions) {
 
 TEST_F(ScriptedBackendTest, PrinterSetupAndShellAnswerAsQueued) {
   backend.printerSetupAnswers = {true};
-  EXPECT_TRUE(app.ExecutePrinterSetup());
-  EXPECT_FALSE(app.ExecutePrinterSetup());
+  EXPECT_TRUE(app.ExecutePrinterSetup("/projekt/Villa Ek - Indata"));
+  EXPECT_FALSE(app.ExecutePrinterSetup("/projekt/Villa Ek - Resultat"));
+  EXPECT_EQ(backend.printerSetupDocuments,
+            (Entries{"/projekt/Villa Ek - Indata", "/projekt/Villa Ek - Resultat"}));
   EXPECT_TRUE(backend.StartProgram("/opt/kalorvik/Lagerix.exe"));
   backend.shellSucceeds = false;
   EXPECT_FALSE(backend.OpenDocument("/opt/kalorvik/manual.pdf"));

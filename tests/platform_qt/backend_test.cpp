@@ -198,6 +198,19 @@ TEST(QtBackendTest, ProgramScreenAndDateFacts) {
   EXPECT_FALSE(Backend().StartProgram("no-such-program-here"));
 }
 
+// The user's documents directory where the user has one, else the home directory.
+TEST(QtBackendTest, DocumentsAreTheUsersDocumentsDirectoryOrHome) {
+  const QByteArray home = qgetenv("HOME");
+  QTemporaryDir anna;
+  qputenv("HOME", anna.path().toUtf8());
+  const std::string utan = Backend().DocumentsPath();
+  QDir(anna.path()).mkdir(QStringLiteral("Documents"));
+  const std::string med = Backend().DocumentsPath();
+  qputenv("HOME", home);
+  EXPECT_EQ(QDir(QString::fromStdString(utan)), QDir(anna.path()));
+  EXPECT_EQ(QDir(QString::fromStdString(med)), QDir(anna.path() + "/Documents"));
+}
+
 }  // namespace
 
 namespace {

@@ -1,10 +1,11 @@
 // The real main window sized by the user: its grids fit their widths without a horizontal
-// scroll bar at the smallest size and maximised, and the converter and the filter dialog open
-// where the window system was asked to put them. With KALORVIK_SCREENSHOTS set to a directory
-// the windows are also saved there as PNG files.
+// scroll bar at the smallest size and maximised, a room field stays beside its label, and the
+// converter and the filter dialog open where the window system was asked to put them. With
+// KALORVIK_SCREENSHOTS set to a directory the windows are also saved there as PNG files.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -68,6 +69,38 @@ TEST_F(FonsterStorlek, GridsFitAtTheSmallestSizeAndMaximised) {
     storlek(stor);
     ExpectFits(f().StringGrid3);
     Spara(f(), stor ? "allmanna_maximerat" : "allmanna_minsta");
+  }
+}
+
+TEST_F(FonsterStorlek, EveryRoomFieldStaysBesideItsLabelAtEverySize) {
+  struct Par {
+    const plat::Control& etikett;
+    const plat::Control& falt;
+  };
+  const Par par[] = {{f().RumsLangdLabel, f().RumsLangd},
+                     {f().RumsBreddLabel, f().RumsBredd},
+                     {f().Label7, f().RumsHojd},
+                     {f().InfiltrationsFlowLabel, f().InfiltrationsFlow},
+                     {f().InfiltrationEffektLabel, f().InfiltrationEffekt},
+                     {f().TilluftsEffektLabel, f().TilluftsEffekt}};
+  QWidget* main = Fonster(f());
+  ClickTab(f().PageControl1, 2);
+  for (const QSize storlek : {main->minimumSize(), QSize(1920, 1080)}) {
+    main->resize(storlek);
+    QTest::qWait(100);
+    ASSERT_EQ(main->size(), storlek);
+    for (const Par& p : par) {
+      // Where the label's text ends, as drawn: the label itself may be wider.
+      auto* etikett = qobject_cast<QLabel*>(plat::qt::WidgetOf(p.etikett));
+      ASSERT_NE(etikett, nullptr) << p.etikett.Name();
+      QWidget* falt = plat::qt::WidgetOf(p.falt);
+      const int text = etikett->contentsRect().left() +
+                       etikett->fontMetrics().horizontalAdvance(etikett->text());
+      const int slut = etikett->mapTo(main, QPoint(text, 0)).x();
+      const int avstand = falt->mapTo(main, QPoint(0, 0)).x() - slut;
+      EXPECT_GE(avstand, 0) << p.falt.Name() << " at " << storlek.width();
+      EXPECT_LE(avstand, 12) << p.falt.Name() << " at " << storlek.width();
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // "&Print" in the real main window: the user picks the results view, clicks the button,
-// chooses a PDF file in the printer set-up dialog, and the file holds the results report of
-// the project's stored rooms.
+// chooses a PDF file in the printer set-up dialog (or takes the one offered), and the file
+// holds the results report of the project's stored rooms.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -71,6 +71,33 @@ TEST_F(MainWindowUtskrift, PrintWritesTheResultsIntoThePdfChosenInTheDialog) {
                           "Purmo C22 600x1400, (1620 W)", "Radiatoreffekt installerad max:"})
     EXPECT_NE(text.find(del), std::string::npos) << del;
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+  p.backend.SharedPrinter().setOutputFileName(QString());
+}
+
+// Printing to a file, the dialog offers the report beside the project under the project's
+// and the report's names; accepted as offered, the report lands there.
+TEST_F(MainWindowUtskrift, PrintOffersAFileBesideTheProjectNamedAfterItAndTheReport) {
+  MessageWatch meddelanden;
+  QtProgram p{SkrivProjekt};
+  TForm1& f = p.program.Form1();
+  ASSERT_TRUE(f.Projekt.FilOppen);
+  f.VisaResultatRadioGroup.SetItemIndex(1);
+  QString erbjuden;
+  WithModalSteps(
+      {[&](QWidget* w) {
+        auto* d = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        auto* skrivare = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        skrivare->setCurrentIndex(skrivare->count() - 1);
+        erbjuden = d->findChild<QLineEdit*>(QStringLiteral("filename"))->text();
+        d->accept();
+      }},
+      [&] { ClickOn(f.SkrivUtSpeedButton); });
+  const std::string pdf = p.dir.File("Hus - Resultat.pdf");
+  EXPECT_EQ(erbjuden.toStdString(), pdf);
+  EXPECT_EQ(meddelanden.texts, std::vector<std::string>{});
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_NE(pdf_utskrift::Text(pdf).find("RESULTAT"), std::string::npos);
   p.backend.SharedPrinter().setOutputFileName(QString());
 }
 

@@ -30,7 +30,7 @@ bool Skrivarval(const std::function<void(QPrintDialog&)>& steg) {
     }
   });
   vakt.start();
-  return Backend().ExecutePrinterSetup();
+  return Backend().ExecutePrinterSetup(QDir::temp().filePath("Villa Ek - Resultat").toStdString());
 }
 
 TEST(SkrivarvalTest, APdfFileChosenInTheDialogReceivesTheNextJob) {

@@ -199,4 +199,29 @@ TEST(HamtaUtanProjekt, PartsAreShownAndNothingIsWritten) {
   EXPECT_EQ(Filer(p.dir), fore);
 }
 
+// Fetched without a project, the parts are edited as with one: Delete on the table asks and
+// removes the row the grid marks, as the page's "Radera" does.
+TEST(HamtaUtanProjekt, DeleteOnTheTableRemovesTheMarkedPart) {
+  StartedProgram p;
+  TForm1& f = p.Form1();
+  const std::string kalla = p.dir.File("annat.kdi");
+  Write(kalla, {Kalla({1, 2, 3})});
+  EXPECT_TRUE(f.PageControl1.UserSelectPage(kAllmanna));
+  p.backend.fileDialogs.push_back([&](plat::FileDialog& d) {
+    d.fileName = kalla;
+    return true;
+  });
+  f.HamtaByggDelar.UserClick();
+  ASSERT_TRUE(f.StringGrid3.UserSelectCell(0, 3));
+  f.UserFocus(&f.StringGrid3);
+  const std::set<std::string> fore = Filer(p.dir);
+  p.backend.answers = {plat::Answer::Yes};
+  int key = plat::keys::kDelete;
+  f.UserKeyDown(key, {});
+  EXPECT_EQ(p.backend.LastMessage(), "Skall byggdelen raderas?");
+  EXPECT_EQ(Las(f.StringGrid3, 2), Del(1));
+  EXPECT_EQ(Las(f.StringGrid3, 3), Del(3));
+  EXPECT_EQ(Filer(p.dir), fore);
+}
+
 }  // namespace

@@ -179,7 +179,9 @@ TEST_F(Oppna, TheOpenDialogAsksBeforeCreatingAndStartsInTheProjectsDirectory) {
   EXPECT_EQ(first.filter, "Indata filer (*.kdi)|*.kdi|Alla filer (*.*)|*.*");
   EXPECT_TRUE(first.createPrompt);
   EXPECT_TRUE(first.overwritePrompt);
-  EXPECT_EQ(first.initialDir, f.Projekt.ProgramKatalog);
+  // Without a project, in the user's documents rather than among the program's files.
+  EXPECT_EQ(first.initialDir, p.backend.documentsPath);
+  EXPECT_NE(first.initialDir, f.Projekt.ProgramKatalog);
   EXPECT_FALSE(f.Projekt.FilOppen);
 
   std::filesystem::create_directory(Fil("kund"));

@@ -28,6 +28,15 @@ int NextToken() {
   return ++next;
 }
 
+// A text colour of the model's shows while the control is enabled; disabled, it is the style's
+// grey, so a control that cannot be used looks it (its children inherit the same).
+void SetTextColor(QPalette& pal, QPalette::ColorRole role, const QColor& color,
+                  const QPalette& base) {
+  pal.setColor(QPalette::Active, role, color);
+  pal.setColor(QPalette::Inactive, role, color);
+  pal.setColor(QPalette::Disabled, role, base.color(QPalette::Disabled, role));
+}
+
 MouseButton ToButton(Qt::MouseButton b) {
   if (b == Qt::RightButton) return MouseButton::Right;
   if (b == Qt::MiddleButton) return MouseButton::Middle;
@@ -131,7 +140,7 @@ void Binding::ApplyFieldColors(QWidget* w) {
   QPalette pal = w->palette();
   const QPalette base = QApplication::palette(w);
   pal.setColor(QPalette::Base, ToQColor(control_->BackColor(), base));
-  pal.setColor(QPalette::Text, ToQColor(control_->FontColor(), base));
+  SetTextColor(pal, QPalette::Text, ToQColor(control_->FontColor(), base), base);
   w->setPalette(pal);
 }
 
@@ -145,8 +154,8 @@ void Binding::ApplyPlainColors(QWidget* w) {
   const Color fore = control_->FontColor();
   const QColor text =
       fore == colors::kWindowText ? base.color(QPalette::WindowText) : ToQColor(fore, base);
-  pal.setColor(QPalette::WindowText, text);
-  pal.setColor(QPalette::ButtonText, text);
+  SetTextColor(pal, QPalette::WindowText, text, base);
+  SetTextColor(pal, QPalette::ButtonText, text, base);
   w->setPalette(pal);
 }
 

@@ -52,7 +52,10 @@ void EventHub::FocusIn(QWidget* widget, Qt::FocusReason reason) {
 }
 
 bool EventHub::KeyPress(QWidget* widget, QKeyEvent* event) {
-  // The event climbs to the parents when ignored; the form sees it once, at the focus.
+  // The event climbs to the parents when ignored; the form sees it once, at the focus. Qt
+  // calls an event spontaneous only at its first receiver, which tells it from the climb also
+  // when a handler's message box took the focus, which comes back only after the climb.
+  if (!event->spontaneous()) return false;
   QWidget* focus = QApplication::focusWidget();
   if (focus ? widget != focus : !widget->isWindow()) return false;
   auto* window = dynamic_cast<FormWindow*>(widget->window());

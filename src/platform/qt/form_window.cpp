@@ -15,6 +15,7 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/menu_binding.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/title_width.h"
 #include "platform/qt/widget_factory.h"
 #include "platform/qt/window_placement.h"
 
@@ -175,7 +176,9 @@ void FormWindow::ApplyConstraints() {
     form->Owner().Dispatch([&] { form->OnConstrainedResize(minW, minH, maxW, maxH); });
   // The model's sizes are outer sizes; Qt's limits are inside the frame.
   const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize least = minimumSizeHint();
+  const bool titled = !windowFlags().testFlag(Qt::FramelessWindowHint);
+  const QSize least =
+      minimumSizeHint().expandedTo(QSize(titled ? TitleWidth(windowTitle()) : 0, 0));
   setMinimumSize(QSize(minW - frame.width(), minH - frame.height()).expandedTo(least));
   setMaximumSize(maxW > 0 ? std::max(maxW - frame.width(), least.width()) : QWIDGETSIZE_MAX,
                  maxH > 0 ? std::max(maxH - frame.height(), least.height()) : QWIDGETSIZE_MAX);

@@ -1,7 +1,8 @@
-// Form -> a top-level QDialog (modal or modeless): caption, client size, minimum outer size,
-// centred placement or placement clear of another window's control, stay-on-top, no frame for
-// BorderStyle::None, the main menu as its menu bar. Closing it asks the model (a refused close keeps it), activation is reported to the
-// model, and the model's focus is shown.
+// Form -> a top-level QDialog (modal or modeless): caption, client size, minimum outer size
+// (never narrower than its title), centred placement or placement clear of another window's
+// control, stay-on-top, no frame for BorderStyle::None, the main menu as its menu bar. Closing it
+// asks the model (a refused close keeps it), activation is reported to the model, and the
+// model's focus is shown.
 #pragma once
 
 #include <QDialog>

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/title_width.h"
 
 namespace plat::qt {
 
@@ -58,6 +59,7 @@ QMessageBox::StandardButtons ToButtons(MsgButtons buttons) {
 Answer RunMessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons, QWidget* parent) {
   QMessageBox box(ToIcon(icon), QStringLiteral("Kalorvik"), LineBreaks(text), ToButtons(buttons),
                   parent);
+  KeepTitleWhole(box);
   const Answer escape = EscapeAnswer(buttons);
   box.setEscapeButton(ToButton(escape));
   box.setDefaultButton(buttons == MsgButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);

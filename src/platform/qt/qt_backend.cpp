@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QUrl>
 #include <cmath>
@@ -50,7 +51,13 @@ bool QtBackend::ExecuteFileDialog(FileDialog& dialog) {
   });
 }
 
-bool QtBackend::ExecutePrinterSetup() {
+bool QtBackend::ExecutePrinterSetup(const std::string& documentPath) {
+  // Qt's dialog suggests the printer's own output file, or else "print.pdf" in the home
+  // directory. Naming the file would make a printer of the system print to a file instead, so
+  // it is named only while the output is a file already; the document's name serves both.
+  const QString file = QFileInfo(ToQ(documentPath + ".pdf")).absoluteFilePath();
+  qprinter_.setDocName(QFileInfo(file).fileName());
+  if (qprinter_.outputFormat() == QPrinter::PdfFormat) qprinter_.setOutputFileName(file);
   QPrintDialog dialog(&qprinter_, QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Skrivarinställning"));
   return dialog.exec() == QDialog::Accepted;
@@ -87,6 +94,11 @@ int QtBackend::ScrollBarWidth() const {
 
 std::string QtBackend::ExecutablePath() const {
   return FromQ(QCoreApplication::applicationFilePath());
+}
+
+std::string QtBackend::DocumentsPath() const {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return FromQ(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 void QtBackend::ShowForm(Form& form) { FormWindow::Of(form)->ShowModeless(); }

@@ -21,7 +21,7 @@ class QtBackend : public Backend {
   void Beep() override;
   void SetCursor(CursorShape shape) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;
-  bool ExecutePrinterSetup() override;
+  bool ExecutePrinterSetup(const std::string& documentPath) override;
   Printer& GetPrinter() override { return printer_; }
   // A relative path is taken from the program's directory.
   bool StartProgram(const std::string& path) override;
@@ -32,6 +32,7 @@ class QtBackend : public Backend {
   int TextWidth(const std::string& text) const override;
   int ScrollBarWidth() const override;
   std::string ExecutablePath() const override;
+  std::string DocumentsPath() const override;
   void ShowForm(Form& form) override;
   void HideForm(Form& form) override;
   ModalResult RunModal(Form& form) override;

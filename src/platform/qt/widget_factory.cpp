@@ -75,6 +75,28 @@ QLayout* BoxLayout(Container& container, QWidget* host, QBoxLayout::Direction di
   return box;
 }
 
+// The last column widens only when every control standing in it alone can; without any, when
+// a control reaching into it across columns can.
+bool LastColumnWidens(const QGridLayout& grid, int lastCol) {
+  bool alone = false;
+  bool across = false;
+  for (int i = 0; i < grid.count(); ++i) {
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid.getItemPosition(i, &row, &col, &rows, &cols);
+    const QWidget* w = grid.itemAt(i)->widget();
+    if (!w || col + cols - 1 != lastCol) continue;
+    const bool widens = w->maximumWidth() > w->minimumWidth();
+    if (cols > 1) {
+      across = across || widens;
+    } else if (!widens) {
+      return false;
+    } else {
+      alone = true;
+    }
+  }
+  return alone || across;
+}
+
 QLayout* GridLayout(Container& container, QWidget* host) {
   auto* grid = new QGridLayout(host);
   const int columns = std::max(container.layoutColumns, 1);
@@ -107,7 +129,9 @@ QLayout* GridLayout(Container& container, QWidget* host) {
       col = 0;
     }
   }
-  grid->setColumnStretch(lastCol, 1);
+  // Spare width goes to the last column, unless nothing there can widen: then to an empty
+  // column after it, so a field of a fixed width stays beside its label.
+  grid->setColumnStretch(LastColumnWidens(*grid, lastCol) ? lastCol : lastCol + 1, 1);
   if (!stretched) grid->setRowStretch(grid->rowCount(), 1);
   return grid;
 }

@@ -127,6 +127,9 @@ class TForm1 : public plat::Form,
   void PrintHint();
   // The project and the print settings every report takes, as they stand now.
   reports::Utskriftsval UtskriftsVal() const;
+  // The printer set-up dialog before the report `rapport` ("Resultat"): printed to a file, the
+  // report goes beside the project by default, named after the project and the report.
+  bool Skrivarval(const std::string& rapport);
   // The radiators of every room against its need: rebuilds the error file and the error list;
   // true when no room failed.
   bool RadiatorEffektKontroll();

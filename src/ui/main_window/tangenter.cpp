@@ -3,10 +3,10 @@
 
 void TForm1::FormKeyDown(int& Key, plat::ShiftState) {
   if (Key == plat::keys::kF1) return Manual1Click();
-  // Without a project there is no room to step to, and nothing may be written.
-  if (!Projekt.FilOppen) return;
   const plat::TabSheet* sida = PageControl1.ActivePage();
   if (sida == &TabSheet3) {
+    // Without a project there is no room to step to, and nothing may be written.
+    if (!Projekt.FilOppen) return;
     if (Key == plat::keys::kPageUp) {
       SpinButton1UpClick();
     } else if (Key == plat::keys::kPageDown) {
@@ -24,6 +24,8 @@ void TForm1::FormKeyDown(int& Key, plat::ShiftState) {
       }
     }
   } else if (sida == &TabSheet2 && Key == plat::keys::kDelete && StringGrid3.GridFocused()) {
+    // The building parts are the page's own table, fetched and edited with or without a
+    // project, as the page's "Radera" button does.
     RaderaByggdelSpeedButtonClick();
     StringGrid3.Repaint();
   }

@@ -7,6 +7,6 @@
 void TForm1::SkrivByggdelSpeedButtonClick() {
   if (!Projekt.FilOppen) return;
   SparaAllmIndata();
-  if (!Owner().ExecutePrinterSetup()) return;
+  if (!Skrivarval("Byggdelars data")) return;
   reports::SkrivUtByggdelar(Owner().GetBackend().GetPrinter(), UtskriftsVal());
 }

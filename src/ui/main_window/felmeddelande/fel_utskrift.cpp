@@ -7,7 +7,6 @@
 
 void TForm1::FelUtskriftSpeedButtonClick() {
   if (!Projekt.FilOppen) return;
-  plat::Application& app = Owner();
-  if (!app.ExecutePrinterSetup()) return;
-  reports::SkrivUtFelmeddelanden(app.GetBackend().GetPrinter(), UtskriftsVal());
+  if (!Skrivarval("Felmeddelande")) return;
+  reports::SkrivUtFelmeddelanden(Owner().GetBackend().GetPrinter(), UtskriftsVal());
 }

@@ -54,10 +54,12 @@ void TForm1::OpenButtonClick() {
   OpenDialog1.createPrompt = true;
   OpenDialog1.overwritePrompt = true;
   OpenDialog1.filter = "Indata filer (*.kdi)|*.kdi|Alla filer (*.*)|*.*";
-  // A chosen user's last directory was set by the user list and stays.
+  // A chosen user's last directory was set by the user list and stays. Without a project the
+  // user's documents are the place to start: projects kept in the program's own directory
+  // would go with the program when it is rebuilt or replaced.
   if (UserComboBox.Text().empty())
-    OpenDialog1.initialDir =
-        Projekt.ProjektFilNamn.empty() ? Projekt.ProgramKatalog : Katalog(Projekt.ProjektFilNamn);
+    OpenDialog1.initialDir = Projekt.ProjektFilNamn.empty() ? Owner().GetBackend().DocumentsPath()
+                                                            : Katalog(Projekt.ProjektFilNamn);
   if (Owner().ExecuteFileDialog(OpenDialog1)) OppnaProjekt(OpenDialog1.fileName);
   PageControl1Change();
 }

@@ -10,7 +10,10 @@
 void TForm1::SkrivUtSpeedButtonClick() {
   if (!Projekt.FilOppen) return;
   plat::Application& app = Owner();
-  if (!app.ExecutePrinterSetup()) return;
+  const char* rapport = CheckBox1.Checked()                       ? "Materialmängd"
+                        : VisaResultatRadioGroup.ItemIndex() == 0 ? "Indata"
+                                                                  : "Resultat";
+  if (!Skrivarval(rapport)) return;
   if (CheckBox1.Checked()) {
     const Timglas timglas(app);
     reports::SkrivUtMaterialmangd(app.GetBackend().GetPrinter(), UtskriftsVal());
