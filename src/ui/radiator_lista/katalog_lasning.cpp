@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/ny_effekt_kalkyl.h"
+#include "calc/effekt_kvoter.h"
 #include "calc/single.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -52,18 +52,16 @@ struct Urval {
   }
 };
 
-struct Temperaturer {
-  int tillopp, retur, rum;
-};
-
 // The row of an accepted radiator; raises when a number does not convert or the factor has
 // no value at these temperatures.
-Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, const Temperaturer& projekt) {
+Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, calc::EffektKvoter& kvoter) {
   const float n = calc::ToSingle(plat::StrToFloat(f.DecimalFormat(r.NFaktor()), f.Separator()));
-  lista.KatFaktor = calc::NyEffektKalkyl(lista.KatTillopp, lista.KatRetur, lista.KatRum, n);
-  const float projektFaktor = calc::NyEffektKalkyl(projekt.tillopp, projekt.retur, projekt.rum, n);
-  const float kvot = calc::ToSingle(plat::Divide(lista.KatFaktor, projektFaktor));
-  const plat::Extended effekt = static_cast<plat::Extended>(plat::StrToInt(r.MaxEffekt())) * kvot;
+  const calc::EffektKvoter::Kvot& k = kvoter.For(n);
+  if (!k.franFaktor) throw plat::FloatError();
+  lista.KatFaktor = *k.franFaktor;
+  if (!k.kvot) throw plat::FloatError();
+  const plat::Extended effekt =
+      static_cast<plat::Extended>(plat::StrToInt(r.MaxEffekt())) * *k.kvot;
   return {r.Beteckning(),
           r.Hojd(),
           r.Bredd(),
@@ -77,7 +75,8 @@ Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, const Tempera
 constexpr std::int64_t kBlock = 1024;
 
 std::vector<Rad> LasRadiatorer(TForm2& lista, const TForm1& f, plat::RecordFile& fil,
-                               const Urval& urval, const Temperaturer& projekt) {
+                               const Urval& urval, const calc::Temperaturer& projekt) {
+  calc::EffektKvoter kvoter({lista.KatTillopp, lista.KatRetur, lista.KatRum}, projekt);
   std::vector<Rad> rader;
   const std::int64_t antal = fil.Size();
   rader.reserve(static_cast<std::size_t>(std::min<std::int64_t>(antal, 1 << 16)));
@@ -91,7 +90,7 @@ std::vector<Rad> LasRadiatorer(TForm2& lista, const TForm1& f, plat::RecordFile&
       const RadiatorPost r(std::span<const std::uint8_t>(block).subspan(
           static_cast<std::size_t>(i) * RadiatorPost::kSize, RadiatorPost::kSize));
       try {
-        if (urval.Godkand(r)) rader.push_back(Omrakna(lista, f, r, projekt));
+        if (urval.Godkand(r)) rader.push_back(Omrakna(lista, f, r, kvoter));
       } catch (const plat::ConvertError&) {
       } catch (const plat::FloatError&) {
       }
@@ -150,7 +149,7 @@ void TForm2::ComboBox1Click() {
     KatRum = plat::StrToInt(huvud.Rum());
 
     Urval urval{*this, Owner().GetLocale(), Owner().GetLocale().ToLower(Beteckning.Caption())};
-    Temperaturer projekt{0, 0, 0};
+    calc::Temperaturer projekt;
     bool giltiga = true;
     try {
       projekt = {plat::StrToInt(TilloppsTemp.Text()), plat::StrToInt(ReturTemp.Text()),
