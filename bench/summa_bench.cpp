@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "egen_process.h"
@@ -18,13 +19,16 @@
 
 namespace {
 
-// The large project opened with the settings of both benchmarks; `bygg` builds the view.
+// The large project opened with the settings of both benchmarks, no view chosen yet.
 struct SummaSida {
   explicit SummaSida(bool resultat, const std::string& projekt = bench::StortProjekt())
       : oppet(projekt), resultat(resultat) {
     oppet.form.InfiltrationRadioGroup.SetItemIndex(1);
     oppet.form.TotalYta.SetText("0");
   }
+  // The user's click on the view: columns, headings and the build.
+  void Valj() { oppet.form.VisaResultatRadioGroup.SetItemIndex(resultat ? 1 : 0); }
+  // The build again, as turning between the pages repeats it.
   void Bygg() {
     if (resultat) oppet.form.VisaResultat();
     else oppet.form.VisaIndata();
@@ -38,7 +42,7 @@ void Sammanstallning(benchmark::State& state) {
   SummaSida sida(state.range(0) == 1);
   const int felRader = sida.oppet.form.StringGrid6.RowCount();
   // The first build takes the grid's memory from the system; ForstaSammanstallning times it.
-  sida.Bygg();
+  sida.Valj();
   for (auto _ : state) sida.Bygg();
   if (sida.oppet.form.StringGrid6.RowCount() != felRader)
     state.SkipWithError("rooms listed as faulty");
@@ -49,7 +53,7 @@ template <bool kResultat>
 double ForstaBygget(const std::string& projekt) {
   SummaSida sida(kResultat, projekt);
   const auto start = std::chrono::steady_clock::now();
-  sida.Bygg();
+  sida.Valj();
   const auto slut = std::chrono::steady_clock::now();
   if (!sida.oppet.backend.messages.empty()) std::_Exit(1);
   return std::chrono::duration<double>(slut - start).count();
