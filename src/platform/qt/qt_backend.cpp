@@ -23,7 +23,20 @@
 
 namespace plat::qt {
 
-QtBackend::QtBackend() : qprinter_(QPrinter::HighResolution), printer_(qprinter_) {}
+QtBackend::QtBackend() = default;
+
+QPrinter& QtBackend::SharedPrinter() {
+  if (!qprinter_) {
+    qprinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_ = std::make_unique<QtPrinter>(*qprinter_);
+  }
+  return *qprinter_;
+}
+
+Printer& QtBackend::GetPrinter() {
+  SharedPrinter();
+  return *printer_;
+}
 
 QtBackend::~QtBackend() {
   if (hourglass_) QApplication::restoreOverrideCursor();
@@ -51,7 +64,7 @@ bool QtBackend::ExecuteFileDialog(FileDialog& dialog) {
 }
 
 bool QtBackend::ExecutePrinterSetup() {
-  QPrintDialog dialog(&qprinter_, QApplication::activeWindow());
+  QPrintDialog dialog(&SharedPrinter(), QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Skrivarinställning"));
   return dialog.exec() == QDialog::Accepted;
 }
