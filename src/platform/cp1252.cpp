@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plat {
@@ -75,6 +76,10 @@ std::size_t DecodeOne(std::string_view s, std::size_t pos, char32_t& cp) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
+  // Most record texts are numbers and plain names, the same bytes in both.
+  if (std::all_of(cp1252.begin(), cp1252.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(cp1252);
   std::string out;
   out.reserve(cp1252.size());
   for (char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
