@@ -56,11 +56,31 @@ struct Urval {
   }
 };
 
+// The exponent of each exponent text, converted once per listing: a catalogue repeats a few
+// texts thousands of times. A text that does not convert raises each time it is met.
+class Exponenter {
+ public:
+  explicit Exponenter(const TForm1& f) : f_(f) {}
+  float For(const std::string& text) {
+    for (const auto& [kand, n] : kanda_)
+      if (kand == text) return n;
+    const float n = calc::ToSingle(plat::StrToFloat(f_.DecimalFormat(text), f_.Separator()));
+    if (kanda_.size() < kFlest) kanda_.emplace_back(text, n);
+    return n;
+  }
+
+ private:
+  static constexpr std::size_t kFlest = 16;  // beyond these, texts are converted as met
+  const TForm1& f_;
+  std::vector<std::pair<std::string, float>> kanda_;
+};
+
 // The row of an accepted radiator; raises when a number does not convert or the factor has
 // no value at these temperatures.
-Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, calc::EffektKvoter& kvoter) {
-  const float n = calc::ToSingle(plat::StrToFloat(f.DecimalFormat(r.NFaktor()), f.Separator()));
-  const calc::EffektKvoter::Kvot& k = kvoter.For(n);
+Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, Exponenter& exponenter,
+            calc::EffektKvoter& kvoter) {
+  const std::string nFaktor = r.NFaktor();
+  const calc::EffektKvoter::Kvot& k = kvoter.For(exponenter.For(nFaktor));
   if (!k.franFaktor) throw plat::FloatError();
   lista.KatFaktor = *k.franFaktor;
   if (!k.kvot) throw plat::FloatError();
@@ -71,7 +91,7 @@ Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, calc::EffektK
           r.Bredd(),
           plat::IntToStr(plat::Round(effekt)),
           f.DecimalFormat(r.Vattenvolym()),
-          r.NFaktor()};
+          nFaktor};
 }
 
 // Records read at a time: a large catalogue is read in a few calls, a damaged huge file never
@@ -81,6 +101,7 @@ constexpr std::int64_t kBlock = 1024;
 plat::GridRows LasRadiatorer(TForm2& lista, const TForm1& f, plat::RecordFile& fil,
                              const Urval& urval, const calc::Temperaturer& projekt) {
   calc::EffektKvoter kvoter({lista.KatTillopp, lista.KatRetur, lista.KatRum}, projekt);
+  Exponenter exponenter(f);
   plat::GridRows rader(kKolumner);
   const std::int64_t antal = fil.Size();
   std::vector<std::uint8_t> block;
@@ -93,7 +114,7 @@ plat::GridRows LasRadiatorer(TForm2& lista, const TForm1& f, plat::RecordFile& f
       const RadiatorPost r(std::span<const std::uint8_t>(block).subspan(
           static_cast<std::size_t>(i) * RadiatorPost::kSize, RadiatorPost::kSize));
       try {
-        if (urval.Godkand(r)) rader.AddRow(Omrakna(lista, f, r, kvoter));
+        if (urval.Godkand(r)) rader.AddRow(Omrakna(lista, f, r, exponenter, kvoter));
       } catch (const plat::ConvertError&) {
       } catch (const plat::FloatError&) {
       }
