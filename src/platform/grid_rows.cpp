@@ -141,15 +141,14 @@ void GridRows::SetColCount(int n) {
 void GridRows::ReplaceFrom(int first, GridRows rest) {
   first = std::clamp(first, 0, RowCount());
   rest.SetColCount(colCount_);
-  std::vector<const char*> rows;
-  rows.reserve(static_cast<std::size_t>(first) + rest.rows_.size());
+  std::vector<const char*> head;
   for (int r = 0; r < first; ++r) {
     const char* row = rows_[static_cast<std::size_t>(r)];
-    rows.push_back(row == emptyRow_ ? rest.emptyRow_
+    head.push_back(row == emptyRow_ ? rest.emptyRow_
                                     : rest.Store(std::span<const std::string_view>(Cells(r))));
   }
-  rows.insert(rows.end(), rest.rows_.begin(), rest.rows_.end());
-  rest.rows_ = std::move(rows);
+  // In place: the list of a large view usually has room for the few rows put before it.
+  rest.rows_.insert(rest.rows_.begin(), head.begin(), head.end());
   *this = std::move(rest);
 }
 
