@@ -73,8 +73,7 @@ int KorEnsam(const std::string& namn, const std::string& argument) {
   const double sekunder = uppgift->second(argument);
   std::printf("%.9f\n", sekunder);
   std::fflush(stdout);
-  // What the task built is the system's to take back; tearing it down is not part of the
-  // figure, and the toolkit's teardown of a window never shown on screen is not either.
+  // Tearing down what the task built is not part of its figure: the system takes it back.
   std::_Exit(0);
 }
 
