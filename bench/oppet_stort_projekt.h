@@ -2,6 +2,8 @@
 // largest size: the start of every benchmark of a pass over all rooms.
 #pragma once
 
+#include <string>
+
 #include "platform/application.h"
 #include "platform/scripted_backend.h"
 #include "stort_projekt.h"
@@ -11,8 +13,9 @@
 namespace bench {
 
 struct OppetStortProjekt {
-  OppetStortProjekt() {
-    form.Projekt.ProjektFilNamn = StortProjekt();
+  // `projekt`: the path of a large project another process wrote, by default this process's.
+  explicit OppetStortProjekt(const std::string& projekt = StortProjekt()) {
+    form.Projekt.ProjektFilNamn = projekt;
     form.Projekt.FilOppen = true;
   }
   plat::ScriptedBackend backend;

@@ -1,10 +1,11 @@
 // The results report of a project of 1000 rooms printed into a PDF file through Qt's printer,
-// beside reading the project file once, which the report does twice (the radiator sums before
-// the job, then the rooms).
+// each time in a fresh process, beside reading the project file once, which the report does
+// twice (the radiator sums before the job, then the rooms).
 #include <benchmark/benchmark.h>
 
 #include <QPageSize>
 #include <QPrinter>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "egen_process.h"
 #include "platform/numbers.h"
 #include "platform/qt/qt_printer.h"
 #include "project/projekt_fil.h"
@@ -59,7 +61,6 @@ class ResultatProjekt {
     std::filesystem::remove_all(dir_, ignored);
   }
   std::string Namn() const { return (dir_ / "kontor").string(); }
-  std::string Pdf() const { return (dir_ / "resultat.pdf").string(); }
 
  private:
   std::filesystem::path dir_;
@@ -81,20 +82,39 @@ void LasaResultatProjektet(benchmark::State& state) {
   Bytes(state);
 }
 
-void ResultatTillPdf(benchmark::State& state) {
+// The report run as the user runs it: once, in a program that printed nothing before.
+double ResultatEnGang(const std::string& projekt) {
   bench::QtUi();
+  const std::filesystem::path pdf = std::filesystem::path(projekt).parent_path() / "resultat.pdf";
   QPrinter qprinter(QPrinter::HighResolution);
   qprinter.setOutputFormat(QPrinter::PdfFormat);
   qprinter.setPageSize(QPageSize(QPageSize::A4));
-  qprinter.setOutputFileName(QString::fromStdString(Projekt().Pdf()));
+  qprinter.setOutputFileName(QString::fromStdString(pdf.string()));
   plat::qt::QtPrinter printer(qprinter);
   const reports::ResultatFonster fonster{
       1, ',', {"Summa 1000 rum", "Totalt 1 059 kW", ""}, {"1 250 000 kWh", "", ""}};
-  for (auto _ : state) reports::SkrivUtResultat(printer, {Projekt().Namn(), 10, 10}, fonster);
+  const auto start = std::chrono::steady_clock::now();
+  reports::SkrivUtResultat(printer, {projekt, 10, 10}, fonster);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+const bool kRegistrerad = bench::RegistreraUppgift("ResultatEnGang", ResultatEnGang);
+
+// Each report in a fresh process: a report after others runs on the heap and the font caches
+// they left and is faster than the user's.
+void ResultatTillPdf(benchmark::State& state) {
+  for (auto _ : state) {
+    const bench::ProcessTid tid = bench::KorIEgenProcess("ResultatEnGang", Projekt().Namn());
+    if (!tid.ok) {
+      state.SkipWithError("the report failed");
+      break;
+    }
+    state.SetIterationTime(tid.uppgift);
+  }
   Bytes(state);
 }
 
 }  // namespace
 
 BENCHMARK(LasaResultatProjektet)->Unit(benchmark::kMillisecond);
-BENCHMARK(ResultatTillPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResultatTillPdf)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

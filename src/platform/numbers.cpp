@@ -200,7 +200,10 @@ std::string FloatToStr(Extended value, char separator) {
   return out;
 }
 
-std::int64_t Round(Extended value) { return ToInt64(std::nearbyint(value)); }
+// rint rounds as nearbyint does in the default mode, half to even; nearbyint also saves and
+// restores the floating-point environment on every call to keep the inexact flag unraised,
+// which nothing here reads, at many times the cost of the rounding.
+std::int64_t Round(Extended value) { return ToInt64(std::rint(value)); }
 
 std::int64_t Trunc(Extended value) { return ToInt64(std::trunc(value)); }
 

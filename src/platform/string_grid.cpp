@@ -15,8 +15,7 @@ StringGrid::StringGrid(Container* parent, std::string name, int colCount, int ro
       colCount_(colCount),
       rowCount_(rowCount),
       fixedRows_(fixedRows),
-      cells_(static_cast<size_t>(rowCount),
-             std::vector<std::string>(static_cast<size_t>(colCount))),
+      cells_(colCount, rowCount),
       colWidths_(static_cast<size_t>(colCount), -1),
       row_(std::min(fixedRows, std::max(rowCount - 1, 0))),
       topRow_(row_),
@@ -28,7 +27,7 @@ void StringGrid::SetColCount(int n) {
   n = std::max(n, 1);
   if (n == colCount_) return;
   colCount_ = n;
-  for (auto& r : cells_) r.resize(static_cast<size_t>(n));
+  cells_.SetColCount(n);
   colWidths_.resize(static_cast<size_t>(n), -1);
   if (col_ >= n) {
     col_ = n - 1;
@@ -42,7 +41,7 @@ void StringGrid::SetRowCount(int n) {
   n = std::max(n, fixedRows_ + 1);
   if (n == rowCount_) return;
   rowCount_ = n;
-  cells_.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(colCount_)));
+  cells_.Resize(n);
   if (row_ >= n) {
     row_ = n - 1;
     editorOpen_ = false;
@@ -54,27 +53,22 @@ void StringGrid::SetRowCount(int n) {
 
 std::string StringGrid::Cell(int col, int row) const {
   if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return {};
-  return cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+  return std::string(cells_.Cell(col, row));
 }
 
 void StringGrid::SetCell(int col, int row, const std::string& text) {
   if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return;
-  auto& cell = cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
-  if (cell == text) return;
-  cell = text;
+  if (cells_.Cell(col, row) == text) return;
+  cells_.SetCell(col, row, text);
   Notify(Change::Cell, col, row);
   if (editorOpen_ && col == col_ && row == row_) Notify(Change::EditorText, col, row);
 }
 
-void StringGrid::SetRowsFrom(int first, std::vector<std::vector<std::string>> rows) {
+void StringGrid::SetRowsFrom(int first, GridRows rows) {
   first = std::clamp(first, fixedRows_, rowCount_);
-  cells_.resize(static_cast<size_t>(first));
-  for (auto& r : rows) {
-    r.resize(static_cast<size_t>(colCount_));
-    cells_.push_back(std::move(r));
-  }
-  const int n = std::max(static_cast<int>(cells_.size()), fixedRows_ + 1);
-  cells_.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(colCount_)));
+  cells_.ReplaceFrom(first, std::move(rows));
+  const int n = std::max(cells_.RowCount(), fixedRows_ + 1);
+  cells_.Resize(n);
   const bool grown = n != rowCount_;
   rowCount_ = n;
   if (row_ >= n) {
@@ -203,9 +197,8 @@ void StringGrid::UserCloseEditor() { SetEditorMode(false); }
 void StringGrid::UserEditText(const std::string& text) {
   if (!options.editing || row_ < fixedRows_) return;
   editorOpen_ = true;
-  auto& cell = cells_[static_cast<size_t>(row_)][static_cast<size_t>(col_)];
-  const std::string fitted = FitToMaxLength(cell, text, editorMaxLength);
-  cell = fitted;
+  const std::string fitted = FitToMaxLength(Cell(col_, row_), text, editorMaxLength);
+  cells_.SetCell(col_, row_, fitted);
   Notify(Change::Cell, col_, row_);
   if (fitted != text) Notify(Change::EditorText, col_, row_);
   const int col = col_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/grid_rows.h"
 
 namespace plat {
 
@@ -62,9 +63,9 @@ class StringGrid : public Control {
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& text);
   // Puts `rows` in place of every row from `first` (>= the fixed rows) on, each cut or padded
-  // to the column count: the row count becomes first + rows.size(), at least one data row.
+  // to the column count: the row count becomes first + rows' count, at least one data row.
   // A view of tens of thousands of rows is filled with one notice, not one per cell.
-  void SetRowsFrom(int first, std::vector<std::vector<std::string>> rows);
+  void SetRowsFrom(int first, GridRows rows);
 
   int Col() const { return col_; }
   int Row() const { return row_; }
@@ -124,7 +125,7 @@ class StringGrid : public Control {
   int colCount_;
   int rowCount_;
   int fixedRows_;
-  std::vector<std::vector<std::string>> cells_;
+  GridRows cells_;
   std::vector<int> colWidths_;
   int col_ = 0;
   int row_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model_fixture.h"
@@ -371,7 +372,12 @@ TEST_F(StringGridTest, RowsPutInPlaceAtOnceWithOneNotice) {
   grid.SetCell(3, 8, "gammal");
   grid.SetCurrent(2, 8);
   recorder.changes.clear();
-  grid.SetRowsFrom(2, {{"a", "b"}, {}, std::vector<std::string>(12, "lång")});
+  // Rows of 12 columns, some shorter, fitted to the grid's 10.
+  GridRows rows(12);
+  for (const std::vector<std::string>& rad :
+       {std::vector<std::string>{"a", "b"}, {}, std::vector<std::string>(12, "lång")})
+    rows.AddRow(rad);
+  grid.SetRowsFrom(2, std::move(rows));
   EXPECT_EQ(grid.RowCount(), 5);
   EXPECT_EQ(grid.Cell(0, 1), "Rubrik");
   EXPECT_EQ(grid.Cell(1, 2), "b");

@@ -310,8 +310,9 @@ TEST_F(GridBindingTest, FortyThousandRowsScrollAndMapMouseToTheSameCell) {
 
 TEST_F(GridBindingTest, RowsPutInPlaceAtOnceAreShownAndPaintedFromTheModel) {
   QTableView* view = View(form.big);
-  std::vector<std::vector<std::string>> rows;
-  for (int r = 0; r < 100000; ++r) rows.push_back({"Rad " + std::to_string(r), std::to_string(r)});
+  plat::GridRows rows(2);
+  for (int r = 0; r < 100000; ++r)
+    rows.AddRow(std::vector<std::string>{"Rad " + std::to_string(r), std::to_string(r)});
   form.big.SetRowsFrom(1, std::move(rows));
   EXPECT_EQ(view->model()->rowCount(), 100000);
   EXPECT_EQ(view->model()->index(99999, 0).data().toString(), QString("Rad 99999"));
@@ -319,7 +320,9 @@ TEST_F(GridBindingTest, RowsPutInPlaceAtOnceAreShownAndPaintedFromTheModel) {
   EXPECT_EQ(view->verticalScrollBar()->value(), 49999);
   EXPECT_EQ(view->model()->index(49999, 1).data().toString(), QString("49999"));
 
-  form.big.SetRowsFrom(1, {{"Ensam"}});
+  plat::GridRows ensam(1);
+  ensam.AddRow(std::vector<std::string>{"Ensam"});
+  form.big.SetRowsFrom(1, std::move(ensam));
   EXPECT_EQ(view->model()->rowCount(), 1);
   EXPECT_EQ(view->model()->index(0, 0).data().toString(), QString("Ensam"));
 }

@@ -1,10 +1,12 @@
 #include "platform/qt/pictures.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <utility>
 
 namespace plat::qt {
 
@@ -51,5 +53,31 @@ QPixmap Picture(const std::string& name, QSize size) {
   }
   return pixmap;
 }
+
+namespace {
+
+class PictureIconEngine : public QIconEngine {
+ public:
+  explicit PictureIconEngine(std::string name) : name_(std::move(name)) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->drawPixmap(rect.topLeft(), Picture(name_, rect.size()));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return Picture(name_, size);
+  }
+  // What a window system asks for when it takes the sizes on offer: a title bar's and a task
+  // bar's.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(32, 32)};
+  }
+  QIconEngine* clone() const override { return new PictureIconEngine(name_); }
+
+ private:
+  std::string name_;
+};
+
+}  // namespace
+
+QIcon PictureIcon(const std::string& name) { return QIcon(new PictureIconEngine(name)); }
 
 }  // namespace plat::qt

@@ -2,6 +2,7 @@
 // with the program's name.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <string>
@@ -9,6 +10,8 @@
 namespace plat::qt {
 
 QPixmap Picture(const std::string& name, QSize size);
+// The picture as an icon, drawn at each size where and when it is shown.
+QIcon PictureIcon(const std::string& name);
 // The size a picture prefers when its place does not say.
 QSize PictureSize(const std::string& name);
 

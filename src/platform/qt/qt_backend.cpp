@@ -24,7 +24,20 @@
 
 namespace plat::qt {
 
-QtBackend::QtBackend() : qprinter_(QPrinter::HighResolution), printer_(qprinter_) {}
+QtBackend::QtBackend() = default;
+
+QPrinter& QtBackend::SharedPrinter() {
+  if (!qprinter_) {
+    qprinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_ = std::make_unique<QtPrinter>(*qprinter_);
+  }
+  return *qprinter_;
+}
+
+Printer& QtBackend::GetPrinter() {
+  SharedPrinter();
+  return *printer_;
+}
 
 QtBackend::~QtBackend() {
   if (hourglass_) QApplication::restoreOverrideCursor();
@@ -52,13 +65,14 @@ bool QtBackend::ExecuteFileDialog(FileDialog& dialog) {
 }
 
 bool QtBackend::ExecutePrinterSetup(const std::string& documentPath) {
+  QPrinter& printer = SharedPrinter();
   // Qt's dialog suggests the printer's own output file, or else "print.pdf" in the home
   // directory. Naming the file would make a printer of the system print to a file instead, so
   // it is named only while the output is a file already; the document's name serves both.
   const QString file = QFileInfo(ToQ(documentPath + ".pdf")).absoluteFilePath();
-  qprinter_.setDocName(QFileInfo(file).fileName());
-  if (qprinter_.outputFormat() == QPrinter::PdfFormat) qprinter_.setOutputFileName(file);
-  QPrintDialog dialog(&qprinter_, QApplication::activeWindow());
+  printer.setDocName(QFileInfo(file).fileName());
+  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(file);
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Skrivarinställning"));
   return dialog.exec() == QDialog::Accepted;
 }

@@ -22,7 +22,7 @@ class QtBackend : public Backend {
   void SetCursor(CursorShape shape) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;
   bool ExecutePrinterSetup(const std::string& documentPath) override;
-  Printer& GetPrinter() override { return printer_; }
+  Printer& GetPrinter() override;
   // A relative path is taken from the program's directory.
   bool StartProgram(const std::string& path) override;
   bool OpenDocument(const std::string& path) override;
@@ -39,12 +39,14 @@ class QtBackend : public Backend {
   void Quit() override;
 
   bool QuitAsked() const { return quit_; }
-  QPrinter& SharedPrinter() { return qprinter_; }
+  QPrinter& SharedPrinter();
 
  private:
   QtLocale locale_;
-  QPrinter qprinter_;
-  QtPrinter printer_;
+  // Made on first use: a printer loads the system's print support and asks it for its
+  // printers, which start-up does not need.
+  std::unique_ptr<QPrinter> qprinter_;
+  std::unique_ptr<QtPrinter> printer_;
   bool hourglass_ = false;
   bool quit_ = false;
 };

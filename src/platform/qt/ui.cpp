@@ -44,7 +44,7 @@ Ui::Ui(int& argc, char** argv) {
   qapp_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   TranslateToolkit(*qapp_);
-  QApplication::setWindowIcon(QIcon(Picture("icon", QSize(64, 64))));
+  QApplication::setWindowIcon(PictureIcon("icon"));
   backend_ = std::make_unique<QtBackend>();
   hub_ = new EventHub(qapp_.get());
   qapp_->installEventFilter(hub_);

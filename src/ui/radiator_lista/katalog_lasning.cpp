@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "calc/ny_effekt_kalkyl.h"
+#include "calc/effekt_kvoter.h"
 #include "calc/single.h"
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/grid_rows.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "project/radiator_post.h"
@@ -34,53 +36,74 @@ struct Urval {
   const plat::Locale& locale;
   std::string beteckning;  // lower-cased, empty for none
 
-  bool Utanfor(const plat::Label& min, const plat::Label& max, const std::string& varde) const {
+  // The field is read only when a filter asks for it.
+  bool Utanfor(const plat::Label& min, const plat::Label& max, const RadiatorPost& r,
+               std::string (RadiatorPost::*falt)() const) const {
     if (min.Caption().empty() && max.Caption().empty()) return false;
-    const std::int32_t v = plat::StrToInt(varde);
+    const std::int32_t v = plat::StrToInt((r.*falt)());
     return (!min.Caption().empty() && plat::StrToInt(min.Caption()) > v) ||
            (!max.Caption().empty() && plat::StrToInt(max.Caption()) < v);
   }
 
   // Raises a conversion error for a field or filter value that is no number.
   bool Godkand(const RadiatorPost& r) const {
-    if (Utanfor(lista.MinHojd, lista.MaxHojd, r.Hojd())) return false;
-    if (Utanfor(lista.MinBredd, lista.MaxBredd, r.Bredd())) return false;
+    if (Utanfor(lista.MinHojd, lista.MaxHojd, r, &RadiatorPost::Hojd)) return false;
+    if (Utanfor(lista.MinBredd, lista.MaxBredd, r, &RadiatorPost::Bredd)) return false;
     // The output filter sees the catalogue's own output, before conversion.
-    if (Utanfor(lista.MinEffekt, lista.MaxEffekt, r.MaxEffekt())) return false;
+    if (Utanfor(lista.MinEffekt, lista.MaxEffekt, r, &RadiatorPost::MaxEffekt)) return false;
     return beteckning.empty() ||
            locale.ToLower(r.Beteckning()).find(beteckning) != std::string::npos;
   }
 };
 
-struct Temperaturer {
-  int tillopp, retur, rum;
+// The exponent of each exponent text, converted once per listing: a catalogue repeats a few
+// texts thousands of times. A text that does not convert raises each time it is met.
+class Exponenter {
+ public:
+  explicit Exponenter(const TForm1& f) : f_(f) {}
+  float For(const std::string& text) {
+    for (const auto& [kand, n] : kanda_)
+      if (kand == text) return n;
+    const float n = calc::ToSingle(plat::StrToFloat(f_.DecimalFormat(text), f_.Separator()));
+    if (kanda_.size() < kFlest) kanda_.emplace_back(text, n);
+    return n;
+  }
+
+ private:
+  static constexpr std::size_t kFlest = 16;  // beyond these, texts are converted as met
+  const TForm1& f_;
+  std::vector<std::pair<std::string, float>> kanda_;
 };
 
 // The row of an accepted radiator; raises when a number does not convert or the factor has
 // no value at these temperatures.
-Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, const Temperaturer& projekt) {
-  const float n = calc::ToSingle(plat::StrToFloat(f.DecimalFormat(r.NFaktor()), f.Separator()));
-  lista.KatFaktor = calc::NyEffektKalkyl(lista.KatTillopp, lista.KatRetur, lista.KatRum, n);
-  const float projektFaktor = calc::NyEffektKalkyl(projekt.tillopp, projekt.retur, projekt.rum, n);
-  const float kvot = calc::ToSingle(plat::Divide(lista.KatFaktor, projektFaktor));
-  const plat::Extended effekt = static_cast<plat::Extended>(plat::StrToInt(r.MaxEffekt())) * kvot;
+Rad Omrakna(TForm2& lista, const TForm1& f, const RadiatorPost& r, Exponenter& exponenter,
+            calc::EffektKvoter& kvoter) {
+  const std::string nFaktor = r.NFaktor();
+  const calc::EffektKvoter::Kvot& k = kvoter.For(exponenter.For(nFaktor));
+  if (!k.franFaktor) throw plat::FloatError();
+  lista.KatFaktor = *k.franFaktor;
+  if (!k.kvot) throw plat::FloatError();
+  const plat::Extended effekt =
+      static_cast<plat::Extended>(plat::StrToInt(r.MaxEffekt())) * *k.kvot;
   return {r.Beteckning(),
           r.Hojd(),
           r.Bredd(),
           plat::IntToStr(plat::Round(effekt)),
           f.DecimalFormat(r.Vattenvolym()),
-          r.NFaktor()};
+          nFaktor};
 }
 
 // Records read at a time: a large catalogue is read in a few calls, a damaged huge file never
 // wholly into memory.
 constexpr std::int64_t kBlock = 1024;
 
-std::vector<Rad> LasRadiatorer(TForm2& lista, const TForm1& f, plat::RecordFile& fil,
-                               const Urval& urval, const Temperaturer& projekt) {
-  std::vector<Rad> rader;
+plat::GridRows LasRadiatorer(TForm2& lista, const TForm1& f, plat::RecordFile& fil,
+                             const Urval& urval, const calc::Temperaturer& projekt) {
+  calc::EffektKvoter kvoter({lista.KatTillopp, lista.KatRetur, lista.KatRum}, projekt);
+  Exponenter exponenter(f);
+  plat::GridRows rader(kKolumner);
   const std::int64_t antal = fil.Size();
-  rader.reserve(static_cast<std::size_t>(std::min<std::int64_t>(antal, 1 << 16)));
   std::vector<std::uint8_t> block;
   for (std::int64_t forsta = 1; forsta < antal; forsta += kBlock) {
     const std::int64_t n = std::min(kBlock, antal - forsta);
@@ -91,7 +114,7 @@ std::vector<Rad> LasRadiatorer(TForm2& lista, const TForm1& f, plat::RecordFile&
       const RadiatorPost r(std::span<const std::uint8_t>(block).subspan(
           static_cast<std::size_t>(i) * RadiatorPost::kSize, RadiatorPost::kSize));
       try {
-        if (urval.Godkand(r)) rader.push_back(Omrakna(lista, f, r, projekt));
+        if (urval.Godkand(r)) rader.AddRow(Omrakna(lista, f, r, exponenter, kvoter));
       } catch (const plat::ConvertError&) {
       } catch (const plat::FloatError&) {
       }
@@ -131,7 +154,7 @@ void TForm2::ComboBox1Click() {
   }
 
   plat::RecordFile fil(filNamn, RadiatorPost::kSize);
-  std::vector<Rad> rader;
+  plat::GridRows rader(kKolumner);
   try {
     fil.OpenReadOnly();
     const RadiatorPost huvud = project::ReadPost<RadiatorPost>(fil, 0);
@@ -151,7 +174,7 @@ void TForm2::ComboBox1Click() {
     KatRum = plat::StrToInt(huvud.Rum());
 
     Urval urval{*this, Owner().GetLocale(), Owner().GetLocale().ToLower(Beteckning.Caption())};
-    Temperaturer projekt{0, 0, 0};
+    calc::Temperaturer projekt;
     bool giltiga = true;
     try {
       projekt = {plat::StrToInt(TilloppsTemp.Text()), plat::StrToInt(ReturTemp.Text()),
@@ -166,14 +189,11 @@ void TForm2::ComboBox1Click() {
   }
   fil.Close();
 
-  falt::TomFran(StringGrid1, kForstaRad);
-  StringGrid1.SetRowCount(kForstaRad + std::max<int>(static_cast<int>(rader.size()), 1));
-  for (std::size_t i = 0; i < rader.size(); ++i)
-    for (int col = 0; col < kKolumner; ++col)
-      StringGrid1.SetCell(col, kForstaRad + static_cast<int>(i), rader[i][col]);
+  const int listade = rader.RowCount();
+  StringGrid1.SetRowsFrom(kForstaRad, std::move(rader));
   if (TopRow > StringGrid1.RowCount()) TopRow = 1;
   ComboBox1.SetText(CurrentMaterial);
   ListadMaterial = CurrentMaterial;
-  Antal.SetCaption(plat::IntToStr(static_cast<std::int64_t>(rader.size())) + " st");
+  Antal.SetCaption(plat::IntToStr(static_cast<std::int64_t>(listade)) + " st");
   visadNotis_.clear();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/grid_rows.h"
 #include "platform/string_grid.h"
 
 class SummaRader {
@@ -25,10 +26,15 @@ class SummaRader {
  private:
   // The build's start: the first data row, empty, with the counter on the row above it.
   explicit SummaRader(int kolumner);
+  // Packs the open rows before the last `kvar` of them.
+  void Packa(int kvar);
   // The rows as built so far, from the first data row on.
   void Visa(plat::StringGrid& grid);
 
   int kolumner_;
   int rad_;
-  std::vector<std::vector<std::string>> rader_;
+  // The rows still written to are held as texts, a room's rows at most; the rows before them
+  // are packed (a cell written there later is rewritten in place, only slower).
+  plat::GridRows packade_;
+  std::vector<std::string> oppna_;
 };

@@ -1,0 +1,78 @@
+#include "platform/grid_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+namespace {
+
+using Rad = std::vector<std::string>;
+
+GridRows Rader(int kolumner, const std::vector<Rad>& rader) {
+  GridRows rows(kolumner);
+  for (const Rad& rad : rader) rows.AddRow(rad);
+  return rows;
+}
+
+TEST(GridRows, KeepsTextsOfEveryLengthCutOrPaddedToTheColumns) {
+  // Lengths whose stored form takes one, two and three bytes, and characters beyond ASCII.
+  const std::string lang(200, 'x');
+  const std::string langre(20000, 'y');
+  GridRows rows = Rader(3, {{"", lang, langre, "bortom"}, {"Höjd"}, {}});
+  EXPECT_EQ(rows.RowCount(), 3);
+  EXPECT_EQ(rows.Cell(0, 0), "");
+  EXPECT_EQ(rows.Cell(1, 0), lang);
+  EXPECT_EQ(rows.Cell(2, 0), langre);
+  EXPECT_EQ(rows.Cell(3, 0), "");  // outside
+  EXPECT_EQ(rows.Cell(0, 1), "Höjd");
+  EXPECT_EQ(rows.Cell(2, 1), "");
+  EXPECT_EQ(rows.Cell(0, 3), "");
+  rows.SetCell(0, 3, "utanför");
+  EXPECT_EQ(rows.RowCount(), 3);
+}
+
+TEST(GridRows, ACellRewrittenOftenLeavesItsRowAndTheOthersIntact) {
+  GridRows rows = Rader(4, {{"a", "b", "c", "d"}, {"e"}});
+  rows.Resize(1000);
+  // Enough rewrites to have the dead bytes packed away several times.
+  for (int i = 0; i < 100000; ++i) rows.SetCell(i % 4, i % 1000, std::to_string(i));
+  EXPECT_EQ(rows.Cell(0, 0), "99000");
+  EXPECT_EQ(rows.Cell(3, 999), "99999");
+  EXPECT_EQ(rows.Cell(1, 1), "99001");
+  rows.SetCell(2, 5, std::string(300, 'z'));
+  rows.SetCell(2, 5, "kort");
+  EXPECT_EQ(rows.Cell(2, 5), "kort");
+  EXPECT_EQ(rows.Cell(1, 5), "99005");
+}
+
+TEST(GridRows, ColumnsAndRowsChangeAroundWhatIsKept) {
+  GridRows rows = Rader(3, {{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}});
+  rows.SetColCount(2);
+  EXPECT_EQ(rows.Cell(1, 2), "h");
+  EXPECT_EQ(rows.Cell(2, 2), "");
+  rows.SetColCount(4);
+  EXPECT_EQ(rows.Cell(2, 0), "");  // cut away before
+  EXPECT_EQ(rows.Cell(3, 0), "");
+  EXPECT_EQ(rows.Cell(0, 1), "d");
+  rows.Resize(1);
+  rows.Resize(3);
+  EXPECT_EQ(rows.Cell(0, 0), "a");
+  EXPECT_EQ(rows.Cell(0, 1), "");
+
+  // The first rows stay, the rest follows them fitted to the columns.
+  rows.ReplaceFrom(1, Rader(5, {{"1", "2", "3", "4", "5"}, {"6"}}));
+  EXPECT_EQ(rows.ColCount(), 4);
+  EXPECT_EQ(rows.RowCount(), 3);
+  EXPECT_EQ(rows.Cell(1, 0), "b");
+  EXPECT_EQ(rows.Cell(3, 1), "4");
+  EXPECT_EQ(rows.Cell(0, 2), "6");
+  rows.ReplaceFrom(1, GridRows());
+  EXPECT_EQ(rows.RowCount(), 1);
+  EXPECT_EQ(rows.Cell(1, 0), "b");
+}
+
+}  // namespace
+}  // namespace plat
