@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -156,10 +155,6 @@ void RecordFile::Sync() {
     result = ::fsync(fd_);
   } while (result != 0 && errno == EINTR);
   if (result != 0) Fail("kan inte skriva filen");
-}
-
-void RecordFile::Rename(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) throw IoError("kan inte byta namn på filen", to);
 }
 
 void RecordFile::Erase(const std::string& path) {

@@ -57,8 +57,6 @@ class RecordFile {
   std::size_t RecordSize() const { return record_size_; }
 
   static void Erase(const std::string& path);
-  // `from` takes the place of `to` in one step: `to` is either as it was or replaced whole.
-  static void Rename(const std::string& from, const std::string& to);
   // True for an existing file that is not a directory.
   static bool Exists(const std::string& path);
 

@@ -290,6 +290,21 @@ TEST_F(RecordFileTest, DestructorAndMoveCloseTheFile) {
   EXPECT_EQ(OpenDescriptors(), before);
 }
 
+TEST_F(RecordFileTest, CreateNewMakesAFileOnlyWhereNoneStands) {
+  MakeFile(1);
+  RecordFile refused(path_, kSize);
+  ExpectIoError([&] { refused.CreateNew(); }, "kan inte skapa filen");
+  RecordFile kept(path_, kSize);
+  kept.OpenReadOnly();
+  EXPECT_EQ(kept.Size(), 1);
+
+  RecordFile fresh((dir_ / "ny.kdi").string(), kSize);
+  fresh.CreateNew();
+  fresh.Write(Record(7));
+  fresh.Sync();
+  EXPECT_EQ(fresh.Size(), 1);
+}
+
 TEST_F(RecordFileTest, ExistsAndErase) {
   EXPECT_FALSE(RecordFile::Exists(path_));
   ExpectIoError([&] { RecordFile::Erase(path_); }, "kan inte radera filen");

@@ -8,6 +8,8 @@
 #include "calc/ny_effekt_kalkyl.h"
 #include "oppet_projekt.h"
 #include "platform/numbers.h"
+#include "project/indata_post.h"
+#include "project/projekt_fil.h"
 #include "rums_fil.h"
 #include "sidor.h"
 
@@ -102,7 +104,14 @@ class KorrektionRadiatorEffekt : public ::testing::Test {
     poster.insert(poster.end(), rum.begin(), rum.end());
     o = std::make_unique<OppetProjekt>(poster);
     fore = o->Fil();
-    o->Kor([this] { o->f().KorrektionRadiatorEffekt(); });
+    // One pass over every room, as the general changes make it, at the shown temperatures.
+    o->Kor([this] {
+      TForm1& f = o->f();
+      f.ProjektFilen().RaknaOmAllaRum([&](project::IndataPost& post) {
+        f.KorrektionRadiatorEffekt(post, f.TilloppTempSpinEdit.Value(), f.ReturTempSpinEdit.Value(),
+                                   f.RumsTempSpinEdit.Value());
+      });
+    });
   }
   std::unique_ptr<OppetProjekt> o;
   Bytes fore;

@@ -111,10 +111,8 @@ class TForm1 : public plat::Form,
   // Fills the radiator rows from room Nr's radiators.
   void KopieraRadiator(int Nr, bool Kopia);
 
-  // Generella ändringar (generella_andringar/): re-rates the radiators of every room whose
-  // temperature the changes moved, before the radiator check, at the system temperatures shown.
-  void KorrektionRadiatorEffekt();
-  // The same for one room, at the system temperatures given.
+  // Generella ändringar (generella_andringar/): re-rates the radiators of a room whose
+  // temperature the changes moved, before the radiator check, at the system temperatures given.
   void KorrektionRadiatorEffekt(project::IndataPost& rum, int tillopp, int retur,
                                 int systemRumsTemp) const;
 

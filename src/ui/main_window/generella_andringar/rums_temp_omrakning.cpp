@@ -1,24 +1,15 @@
-// After the general changes: the radiators of every room whose temperature moved away from the
-// one its outputs are rated for, re-rated to the room's new temperature.
+// During the general changes: the radiators of a room whose temperature moved away from the one
+// its outputs are rated for, re-rated to the room's new temperature.
 #include <string>
 
 #include "calc/ny_effekt_kalkyl.h"
 #include "calc/radiator_omrakning.h"
 #include "platform/numbers.h"
 #include "project/indata_post.h"
-#include "project/projekt_fil.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/radiator_varden.h"
 
 using project::IndataPost;
-
-void TForm1::KorrektionRadiatorEffekt() {
-  const int tillopp = TilloppTempSpinEdit.Value();
-  const int retur = ReturTempSpinEdit.Value();
-  const int systemRumsTemp = RumsTempSpinEdit.Value();
-  ProjektFilen().RaknaOmAllaRum(
-      [&](IndataPost& rum) { KorrektionRadiatorEffekt(rum, tillopp, retur, systemRumsTemp); });
-}
 
 void TForm1::KorrektionRadiatorEffekt(IndataPost& rum, int tillopp, int retur,
                                       int systemRumsTemp) const {
