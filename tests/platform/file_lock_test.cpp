@@ -12,19 +12,11 @@
 
 #include "platform/errors.h"
 #include "platform/file_lock.h"
+#include "support/another_program.h"
 #include "support/temp_dir.h"
 
 namespace plat {
 namespace {
-
-// Whether a child process, another program, can take the lock on `path`.
-bool AnotherProgramCanLock(const std::string& path) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(FileLock::Take(path) ? 0 : 1);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 TEST(FileLock, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
   TempDir dir;
@@ -72,27 +64,11 @@ TEST(FileLock, AKilledHolderLeavesNothingThatBlocks) {
   TempDir dir;
   const std::string path = dir.File("hus.kdi");
   std::ofstream(path) << "x";
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::unique_ptr<FileLock> lock = FileLock::Take(path);
-    const char ok = lock ? 1 : 0;
-    if (::write(ready[1], &ok, 1) != 1) ::_exit(2);
-    // Held until killed; a parent that died first ends the wait too.
-    ::sleep(60);
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char ok = 0;
-  const bool told = ::read(ready[0], &ok, 1) == 1;
-  const bool heldWhileAlive = FileLock::IsHeld(path);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  ::close(ready[0]);
-  ASSERT_TRUE(told);
-  EXPECT_EQ(ok, 1);
-  EXPECT_TRUE(heldWhileAlive);
+  std::unique_ptr<FileLock> held;
+  ProgramHeldUntilKilled holder([&] { return (held = FileLock::Take(path)) != nullptr; });
+  ASSERT_TRUE(holder.Started());
+  EXPECT_TRUE(FileLock::IsHeld(path));
+  holder.Kill();
   EXPECT_FALSE(FileLock::IsHeld(path));
   EXPECT_TRUE(FileLock::Take(path));
 }

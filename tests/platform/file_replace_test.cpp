@@ -18,6 +18,7 @@
 #include "platform/errors.h"
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
+#include "support/another_program.h"
 #include "support/killed_child.h"
 #include "support/temp_dir.h"
 
@@ -48,15 +49,6 @@ std::vector<std::string> Names(const fs::path& dir) {
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// Whether a child process, another program, can take the lock on `path`.
-bool AnotherProgramCanLock(const std::string& path) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(FileLock::Take(path) ? 0 : 1);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class FileReplaceTest : public ::testing::TestWithParam<Staging> {

@@ -13,6 +13,7 @@
 #include "platform/file_lock.h"
 #include "projekt_fil.h"
 #include "rums_fil.h"
+#include "support/another_program.h"
 #include "support/started_program.h"
 #include "support/temp_dir.h"
 
@@ -200,31 +201,20 @@ TEST(EttProgramPerProjekt, AKilledProgramLeavesNothingThatBlocks) {
   TempDir dir;
   const std::string hus = dir.File("hus.kdi");
   Write(hus, {rums_fil::Allmant(), rums_fil::EnkeltRum("1 Hall")});
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
+  std::unique_ptr<plat::ScriptedBackend> backend;
+  std::unique_ptr<Program> program;
+  ProgramHeldUntilKilled other([&] {
     // Its program directory lies in the test's, which goes when the test ends.
-    plat::ScriptedBackend backend;
-    backend.executablePath = dir.File("kalorvik");
-    Program program(backend);
-    program.Start({hus});
-    const char open = program.Form1().Projekt.FilOppen ? 1 : 0;
-    if (::write(ready[1], &open, 1) != 1) ::_exit(2);
-    // Holds the project until killed; a parent that died first ends the wait too.
-    ::sleep(60);
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char open = 0;
-  const bool told = ::read(ready[0], &open, 1) == 1;
-  ::close(ready[0]);
+    backend = std::make_unique<plat::ScriptedBackend>();
+    backend->executablePath = dir.File("kalorvik");
+    program = std::make_unique<Program>(*backend);
+    program->Start({hus});
+    return program->Form1().Projekt.FilOppen;
+  });
+  ASSERT_TRUE(other.Started());
   StartedProgram b;
   Oppna(b, hus);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  ASSERT_TRUE(told);
-  ASSERT_EQ(open, 1);
+  other.Kill();
   ExpectUpptaget(b, dir.File("hus"));
   EXPECT_FALSE(b.Form1().Projekt.FilOppen);
 
