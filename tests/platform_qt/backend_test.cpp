@@ -51,9 +51,9 @@ TEST(QtLocaleTest, SeparatorDatesCaseAndOrderFollowTheLocale) {
 
 TEST(QtPrinterTest, PrintsToAPdfFileWithDeviceMetrics) {
   QPrinter& printer = Backend().SharedPrinter();
-  const QString path =
-      QDir(QString::fromStdString(testing::TempDir())).filePath("kalorvik_print.pdf");
-  QFile::remove(path);
+  // A directory of its own, so that copies of the suite run side by side do not share the file.
+  const QTemporaryDir dir;
+  const QString path = dir.filePath("kalorvik_print.pdf");
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   plat::Printer& p = Backend().GetPrinter();

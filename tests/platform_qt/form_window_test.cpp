@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/qt/ui.h"
@@ -52,7 +53,9 @@ TEST_F(FormWindowTest, PictureOfTheFormIsWrittenAsPng) {
     }
   };
   form.name.SetText("Kök");
-  const std::string path = testing::TempDir() + "kalorvik_test_form.png";
+  // A directory of its own, so that copies of the suite run side by side do not share the file.
+  const QTemporaryDir dir;
+  const std::string path = dir.filePath("kalorvik_test_form.png").toStdString();
   ASSERT_TRUE(plat::qt::GrabFormToPng(form, path));
   const QImage image(QString::fromStdString(path));
   EXPECT_GE(image.width(), form.clientWidth);
@@ -62,7 +65,8 @@ TEST_F(FormWindowTest, PictureOfTheFormIsWrittenAsPng) {
   form.notes.Add("Första raden");
   form.notes.Add("Andra raden");
   form.active.SetEnabled(false);
-  EXPECT_TRUE(plat::qt::GrabFormToPng(form, testing::TempDir() + "kalorvik_test_form_other.png"));
+  EXPECT_TRUE(
+      plat::qt::GrabFormToPng(form, dir.filePath("kalorvik_test_form_other.png").toStdString()));
 }
 
 TEST_F(FormWindowTest, TheFirstFieldHasTheFocusAndMovesInsideOneGroupFireOnlyTheFields) {

@@ -1,9 +1,12 @@
 #include "platform_qt/qt_test_support.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 
 TestForm::TestForm(plat::Application& app) : Form(app, "TestForm", "Testfönster") {
   clientWidth = 720;
@@ -74,18 +77,55 @@ void QtFormTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void WithModalSteps(const std::vector<std::function<void(QWidget*)>>& steps,
                     const std::function<void()>& run) {
+  // A window that is shown but not yet active may drop the input a step sends it, so a step
+  // waits for the activation, and one whose window stays open is played again until it takes.
+  constexpr std::chrono::milliseconds kRetryAfter{500};
+  constexpr std::chrono::seconds kGiveUpAfter{20};
+  using Clock = std::chrono::steady_clock;
   size_t next = 0;
-  QWidget* last = nullptr;
+  QPointer<QWidget> playing;
+  QPointer<QWidget> waiting;
+  Clock::time_point shownAt;
+  Clock::time_point firstTry;
+  Clock::time_point lastTry;
+  bool stuck = false;
   QTimer timer;
   timer.setInterval(10);
   QObject::connect(&timer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == last || next >= steps.size() || !modal->isVisible()) return;
-    last = modal;
+    if (playing && modal == playing && playing->isVisible()) {
+      const Clock::time_point now = Clock::now();
+      if (now - firstTry >= kGiveUpAfter) {
+        // Ending the window lets the code under test return, so the test fails instead of
+        // waiting for ever.
+        stuck = true;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+          dialog->done(QDialog::Rejected);
+        else
+          modal->close();
+        playing = nullptr;
+      } else if (now - lastTry >= kRetryAfter) {
+        lastTry = now;
+        steps[next - 1](modal);
+      }
+      return;
+    }
+    playing = nullptr;
+    if (!modal || next >= steps.size() || !modal->isVisible()) return;
+    if (modal != waiting) {
+      waiting = modal;
+      shownAt = Clock::now();
+    }
+    // A platform that never activates the window gets the step a little later all the same.
+    if (!modal->isActiveWindow() && Clock::now() - shownAt < kRetryAfter) return;
+    waiting = nullptr;
+    playing = modal;
+    firstTry = lastTry = Clock::now();
     steps[next++](modal);
   });
   timer.start();
   run();
   timer.stop();
+  EXPECT_FALSE(stuck) << "a modal window did not close after its step";
   EXPECT_EQ(next, steps.size()) << "modal windows left unplayed";
 }

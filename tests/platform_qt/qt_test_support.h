@@ -102,6 +102,7 @@ class QtFormTest : public testing::Test, protected WidgetClicks {
 };
 
 // Plays the user in the modal windows that open while `run` runs: each step gets the
-// active modal widget, in order.
+// active modal widget, in order, once it is active. A step whose window stays open is played
+// again; a window still open after some seconds is closed and the test fails.
 void WithModalSteps(const std::vector<std::function<void(QWidget*)>>& steps,
                     const std::function<void()>& run);
