@@ -98,7 +98,7 @@ double ResultatEnGang(const std::string& projekt) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-const bool kRegistrerad = bench::RegistreraUppgift("ResultatEnGang", ResultatEnGang);
+const bool kResultatRegistrerad = bench::RegistreraUppgift("ResultatEnGang", ResultatEnGang);
 
 // Each report in a fresh process: a report after others runs on the heap and the font caches
 // they left and is faster than the user's.

@@ -12,9 +12,9 @@ namespace reports {
 namespace {
 
 // Millimetres; the report prints at columns 0, 1, 3, 4 and 11 only.
-constexpr std::array<float, 12> kKolumnMm = {17, 40, 65, 78, 89, 83, 112, 98, 113, 139, 164, 182};
+constexpr std::array<float, 12> kFelKolumnMm = {17, 40, 65, 78, 89, 83, 112, 98, 113, 139, 164, 182};
 // Lines kept free at the bottom of a page.
-constexpr int kReserv = 5;
+constexpr int kFelReserv = 5;
 
 // The heading row on the line at Ypos.
 void SkrivFelRubriker(RapportRam& ram) {
@@ -31,7 +31,7 @@ void SkrivUtFelmeddelanden(plat::Printer& printer, const Utskriftsval& val) {
   ram.OppnaProjektFil();
   ram.OppnaSidoFil<project::FelPost>();
   const std::vector<project::FelPost> fel = ram.Projekt().LasAlla<project::FelPost>();
-  ram.ForstaSida("FELMEDDELANDE", kKolumnMm);
+  ram.ForstaSida("FELMEDDELANDE", kFelKolumnMm);
 
   ram.RadNer(2);
   SkrivFelRubriker(ram);
@@ -47,7 +47,7 @@ void SkrivUtFelmeddelanden(plat::Printer& printer, const Utskriftsval& val) {
     ram.Skriv(1, post.Rumsnamn());
     ram.Skriv(3, post.Felmeddelande());
     ram.RadNer();
-    if (ram.SidanFull(kReserv) && i + 1 < fel.size()) {
+    if (ram.SidanFull(kFelReserv) && i + 1 < fel.size()) {
       ram.SidBrytning();
       ram.RadNer();
       SkrivFelRubriker(ram);

@@ -12,7 +12,7 @@ namespace reports {
 
 namespace {
 
-constexpr std::array<float, 13> kKolumnMm = {14,  47,  50,  78,  89,  101, 112,
+constexpr std::array<float, 13> kIndataKolumnMm = {14,  47,  50,  78,  89,  101, 112,
                                              127, 139, 151, 164, 182, 187};
 constexpr int kYtor = 30;
 
@@ -26,7 +26,7 @@ class Indatarapport {
   void Skriv() {
     ram_.Ramstart();
     ram_.OppnaProjektFil();
-    ram_.ForstaSida(ram_.Rubrik[6], kKolumnMm);
+    ram_.ForstaSida(ram_.Rubrik[6], kIndataKolumnMm);
     SkrivAnlaggningsrader(ram_.Projekt().LasAllmant());
     ram_.RadNer(3);
     SkrivIndataRubriker();

@@ -14,7 +14,7 @@ namespace reports {
 namespace {
 
 // Lines kept free at the bottom of a page.
-constexpr int kReserv = 3;
+constexpr int kMangdReserv = 3;
 constexpr const char* kMangd = "Mängd";
 
 // The two heading lines, from the line at Ypos; Ypos ends on the second.
@@ -54,7 +54,7 @@ void SkrivUtMaterialmangd(plat::Printer& printer, const Utskriftsval& val) {
       plat::Printer& p = ram.Skrivare();
       ram.SkrivVid(ram.Kolumn[3] + p.TextWidth(kMangd) - p.TextWidth(mangd), ram.Ypos, mangd);
     }
-    if (ram.SidanFull(kReserv) && i + 1 < poster.size()) {
+    if (ram.SidanFull(kMangdReserv) && i + 1 < poster.size()) {
       ram.SidBrytning();
       ram.SkrivBaner();
       ram.RadNer(2);
