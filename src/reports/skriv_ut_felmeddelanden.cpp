@@ -12,7 +12,8 @@ namespace reports {
 namespace {
 
 // Millimetres; the report prints at columns 0, 1, 3, 4 and 11 only.
-constexpr std::array<float, 12> kFelKolumnMm = {17, 40, 65, 78, 89, 83, 112, 98, 113, 139, 164, 182};
+constexpr std::array<float, 12> kFelKolumnMm = {17,  40, 65,  78,  89,  83,
+                                                112, 98, 113, 139, 164, 182};
 // Lines kept free at the bottom of a page.
 constexpr int kFelReserv = 5;
 

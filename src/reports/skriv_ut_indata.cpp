@@ -13,7 +13,7 @@ namespace reports {
 namespace {
 
 constexpr std::array<float, 13> kIndataKolumnMm = {14,  47,  50,  78,  89,  101, 112,
-                                             127, 139, 151, 164, 182, 187};
+                                                   127, 139, 151, 164, 182, 187};
 constexpr int kYtor = 30;
 
 enum Metod { kIngen = 0, kOmsattning = 1, kFasad = 2 };

@@ -14,7 +14,8 @@ namespace {
 
 // Millimetres from the left edge. Left to right on paper: 0, 1, 2, 5, 4, 7, 6, 8, 9, 11;
 // 3 and 10 carry nothing.
-constexpr std::array<float, 12> kResultatKolumnMm = {14, 47, 63, 78, 89, 81, 107, 94, 118, 141, 164, 182};
+constexpr std::array<float, 12> kResultatKolumnMm = {14,  47, 63,  78,  89,  81,
+                                                     107, 94, 118, 141, 164, 182};
 
 // Lines left below a room line, and below each radiator line, before the page is full.
 constexpr int kReservRum = 4;
