@@ -112,8 +112,8 @@ class FileDialogRunTest : public QtFormTest {
 };
 
 TEST_F(FileDialogRunTest, ANewNameIsConfirmedBeforeItIsAcceptedAndNoAsksAgain) {
-  const QDir dir(QString::fromStdString(testing::TempDir()));
-  QFile::remove(dir.filePath("ny.vrm"));
+  const QTemporaryDir tmp;
+  const QDir dir(tmp.path());
   plat::FileDialog settings;
   settings.title = "Öppna projekt";
   settings.filter = "Projekt|*.vrm";
@@ -134,7 +134,8 @@ TEST_F(FileDialogRunTest, ANewNameIsConfirmedBeforeItIsAcceptedAndNoAsksAgain) {
 }
 
 TEST_F(FileDialogRunTest, AnExistingNameUnderTheOverwritePromptIsConfirmed) {
-  const QDir dir(QString::fromStdString(testing::TempDir()));
+  const QTemporaryDir tmp;
+  const QDir dir(tmp.path());
   QFile existing(dir.filePath("gammal.txt"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
@@ -152,7 +153,8 @@ TEST_F(FileDialogRunTest, AnExistingNameUnderTheOverwritePromptIsConfirmed) {
 }
 
 TEST_F(FileDialogRunTest, OpeningAnExistingFileAsksNothingEvenUnderTheOverwriteOption) {
-  const QDir dir(QString::fromStdString(testing::TempDir()));
+  const QTemporaryDir tmp;
+  const QDir dir(tmp.path());
   QFile existing(dir.filePath("befintlig.kdi"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
