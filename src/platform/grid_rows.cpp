@@ -115,6 +115,8 @@ void GridRows::SetCell(int col, int row, std::string_view text) {
 
 void GridRows::AddRow(std::span<const std::string> cells) { rows_.push_back(Store(cells)); }
 
+void GridRows::AddRow(std::span<const std::string_view> cells) { rows_.push_back(Store(cells)); }
+
 void GridRows::Resize(int n) {
   n = std::max(n, 0);
   for (int r = n; r < RowCount(); ++r)

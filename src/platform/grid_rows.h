@@ -28,6 +28,7 @@ class GridRows {
 
   // A row at the end, cut or padded with empty texts to the column count.
   void AddRow(std::span<const std::string> cells);
+  void AddRow(std::span<const std::string_view> cells);
   // Cuts the rows to `n` or adds empty ones.
   void Resize(int n);
   // Each row cut or padded with empty texts.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,22 @@ TEST(GridRows, KeepsTextsOfEveryLengthCutOrPaddedToTheColumns) {
   EXPECT_EQ(rows.Cell(0, 3), "");
   rows.SetCell(0, 3, "utanför");
   EXPECT_EQ(rows.RowCount(), 3);
+}
+
+TEST(GridRows, RowsOfViewsAndOfStringsAreStoredAlike) {
+  // Views into a buffer that is overwritten after each row: the row keeps its own copy.
+  std::string buffer = "abcdef";
+  GridRows rows(3);
+  const std::vector<std::string_view> forsta = {std::string_view(buffer).substr(0, 2), {},
+                                                std::string_view(buffer).substr(2)};
+  rows.AddRow(forsta);
+  buffer = "XYZXYZ";
+  rows.AddRow(std::vector<std::string_view>{"Höjd", "m", "x", "bortom"});
+  rows.AddRow(std::vector<std::string_view>{});
+  const std::vector<Rad> vantat = {{"ab", "", "cdef"}, {"Höjd", "m", "x"}, {"", "", ""}};
+  ASSERT_EQ(rows.RowCount(), 3);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(rows.Cell(c, r), vantat[r][c]) << c << "," << r;
 }
 
 TEST(GridRows, ACellRewrittenOftenLeavesItsRowAndTheOthersIntact) {

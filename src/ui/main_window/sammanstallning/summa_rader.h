@@ -2,8 +2,10 @@
 // go: the grid of a large project is never redrawn or resized row by row while it fills.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/grid_rows.h"
@@ -21,7 +23,7 @@ class SummaRader {
   // counter.
   void NastaRad();
   // Writes a cell of a data row the view has.
-  void Skriv(int kolumn, int rad, std::string text);
+  void Skriv(int kolumn, int rad, std::string_view text);
 
  private:
   // The build's start: the first data row, empty, with the counter on the row above it.
@@ -31,10 +33,20 @@ class SummaRader {
   // The rows as built so far, from the first data row on.
   void Visa(plat::StringGrid& grid);
 
+  // Where an open cell's text lies in `text_`.
+  struct Cell {
+    std::size_t at = 0;
+    std::size_t size = 0;
+  };
+
   int kolumner_;
   int rad_;
-  // The rows still written to are held as texts, a room's rows at most; the rows before them
-  // are packed (a cell written there later is rewritten in place, only slower).
+  // The rows still written to are open, a room's rows at most; the rows before them are packed
+  // (a cell written there later is rewritten in place, only slower). The open cells' texts
+  // follow one another in one buffer, so a cell costs no allocation of its own.
   plat::GridRows packade_;
-  std::vector<std::string> oppna_;
+  std::vector<Cell> oppna_;
+  std::string text_;
+  std::string kvarText_;  // the texts of the rows left open, gathered while packing
+  std::vector<std::string_view> radensTexter_;
 };
