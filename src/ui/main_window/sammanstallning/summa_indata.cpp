@@ -2,7 +2,7 @@
 // first row and its surfaces one a row below it.
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "calc/infiltration.h"
 #include "platform/errors.h"
@@ -12,6 +12,7 @@
 #include "ui/main_window/grids/summa_grid.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/sammanstallning/summa_rader.h"
+#include "ui/main_window/sammanstallning/summa_text.h"
 
 using project::IndataPost;
 using namespace summa_grid;
@@ -47,16 +48,21 @@ void TForm1::VisaIndata() {
   const auto matt = [&](const std::string& text) {
     return plat::FloatToStr(plat::StrToFloat(DecimalFormat(text), sep), sep);
   };
+  SummaText t;
+  std::string tilluft;
   SummaRader::Bygg(StringGrid2, kIndataKolumner, [&](SummaRader& r) {
     fil.LasVarjeRum([&](std::int64_t n, const IndataPost& rum) {
       r.NastaRad();
       const int rad = r.Rad();
       r.Skriv(kNr, rad, plat::IntToStr(n));
       r.Skriv(kAntalLika, rad, plat::IntToStr(rum.AntalLikaRum()));
-      r.Skriv(kRumsnamn, rad, rum.Rumsnamn());
-      r.Skriv(kTilluft, rad,
-              DecimalFormat(rum.Flow()) + ", " + DecimalFormat(rum.TilluftsTempRum()) + "°");
-      if (!rum.Info().empty()) r.Skriv(kInfo, rad, "Info");
+      r.Skriv(kRumsnamn, rad, t.Text(rum.RumsnamnBytes()));
+      tilluft = t.Decimal(rum.FlowBytes(), sep);
+      tilluft += ", ";
+      tilluft += t.Decimal(rum.TilluftsTempRumBytes(), sep);
+      tilluft += "°";
+      r.Skriv(kTilluft, rad, tilluft);
+      if (!rum.InfoBytes().empty()) r.Skriv(kInfo, rad, "Info");
 
       const std::string langd = rum.RumsLangd();
       const std::string bredd = rum.RumsBredd();
@@ -69,31 +75,31 @@ void TForm1::VisaIndata() {
           } catch (const plat::ConvertError&) {
           }
           if (mattText) {
-            r.Skriv(kInfiltration, rad, DecimalFormat(rum.InfiltrationsFlow()));
+            r.Skriv(kInfiltration, rad, t.Decimal(rum.InfiltrationsFlowBytes(), sep));
             r.Skriv(kRumsmatt, rad, "Rummets mått " + *mattText);
           }
         }
       } else if (metod == calc::InfiltrationsMetod::Fasad) {
-        r.Skriv(kInfiltration, rad, DecimalFormat(rum.InfiltrationsFlow()));
+        r.Skriv(kInfiltration, rad, t.Decimal(rum.InfiltrationsFlowBytes(), sep));
         std::string text = "Rummets mått ";
         if (!langd.empty() && !bredd.empty()) text += matt(langd) + "x" + matt(bredd) + "x";
         r.Skriv(kRumsmatt, rad, text);
       }
 
       for (int k = 1; k <= IndataPost::kYtor; ++k) {
-        std::string huvudyta = rum.Huvudyta(k);
-        std::string delyta = rum.Delyta(k);
+        const std::string_view huvudyta = rum.HuvudytaBytes(k);
+        const std::string_view delyta = rum.DelytaBytes(k);
         if (huvudyta.empty() && delyta.empty()) continue;
         const int yta = r.Rad();
-        r.Skriv(kHuvudyta, yta, std::move(huvudyta));
-        r.Skriv(kDelyta, yta, std::move(delyta));
-        r.Skriv(kAntal, yta, DecimalFormat(rum.Antal(k)));
-        r.Skriv(kBredd, yta, DecimalFormat(rum.Bredd(k)));
-        r.Skriv(kHojd, yta, DecimalFormat(rum.Hojd(k)));
-        r.Skriv(kUVarde, yta, DecimalFormat(rum.UVarde(k)));
-        r.Skriv(kTempInne, yta, DecimalFormat(rum.TempInne(k)));
-        r.Skriv(kTempUte, yta, DecimalFormat(rum.TempUte(k)));
-        r.Skriv(kPaslag, yta, DecimalFormat(rum.Paslag(k)));
+        r.Skriv(kHuvudyta, yta, t.Text(huvudyta));
+        r.Skriv(kDelyta, yta, t.Text(delyta));
+        r.Skriv(kAntal, yta, t.Decimal(rum.AntalBytes(k), sep));
+        r.Skriv(kBredd, yta, t.Decimal(rum.BreddBytes(k), sep));
+        r.Skriv(kHojd, yta, t.Decimal(rum.HojdBytes(k), sep));
+        r.Skriv(kUVarde, yta, t.Decimal(rum.UVardeBytes(k), sep));
+        r.Skriv(kTempInne, yta, t.Decimal(rum.TempInneBytes(k), sep));
+        r.Skriv(kTempUte, yta, t.Decimal(rum.TempUteBytes(k), sep));
+        r.Skriv(kPaslag, yta, t.Decimal(rum.PaslagBytes(k), sep));
         r.NastaRad();
       }
     });

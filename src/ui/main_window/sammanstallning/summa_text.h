@@ -1,0 +1,18 @@
+// A record's stored text as the summary shows it, without a string of its own per field:
+// most texts are plain ASCII and shown as they lie in the record; the rest are converted
+// into one buffer that the next text reuses.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class SummaText {
+ public:
+  // The text of the Windows-1252 bytes `cp1252`, valid until the next call.
+  std::string_view Text(std::string_view cp1252);
+  // The same put into the decimal separator `separator`, as DecimalFormat does.
+  std::string_view Decimal(std::string_view cp1252, char separator);
+
+ private:
+  std::string buffer_;
+};
