@@ -44,9 +44,19 @@ void TForm1::VisaIndata() {
   Memo1.Add(InfiltrationsRad(metod, allmant));
 
   const char sep = Separator();
-  // A size as a number text in the locale's form, without trailing zeros.
-  const auto matt = [&](const std::string& text) {
-    return plat::FloatToStr(plat::StrToFloat(DecimalFormat(text), sep), sep);
+  // A size as a number text in the locale's form, without trailing zeros. Rooms mostly share
+  // their sizes, so each dimension keeps its last text and the form it gave.
+  struct Matt {
+    std::string text;
+    std::string visad;
+  };
+  Matt langdM, breddM, hojdM;
+  const auto matt = [&](const std::string& text, Matt& senast) -> const std::string& {
+    if (senast.visad.empty() || text != senast.text) {
+      senast.visad = plat::FloatToStr(plat::StrToFloat(DecimalFormat(text), sep), sep);
+      senast.text = text;
+    }
+    return senast.visad;
   };
   SummaText t;
   std::string tilluft;
@@ -71,7 +81,8 @@ void TForm1::VisaIndata() {
         if (!langd.empty() && !bredd.empty() && !hojd.empty()) {
           std::optional<std::string> mattText;
           try {
-            mattText = matt(langd) + "x" + matt(bredd) + "x" + matt(hojd) + " m";
+            mattText =
+                matt(langd, langdM) + "x" + matt(bredd, breddM) + "x" + matt(hojd, hojdM) + " m";
           } catch (const plat::ConvertError&) {
           }
           if (mattText) {
@@ -82,7 +93,8 @@ void TForm1::VisaIndata() {
       } else if (metod == calc::InfiltrationsMetod::Fasad) {
         r.Skriv(kInfiltration, rad, t.Decimal(rum.InfiltrationsFlowBytes(), sep));
         std::string text = "Rummets mått ";
-        if (!langd.empty() && !bredd.empty()) text += matt(langd) + "x" + matt(bredd) + "x";
+        if (!langd.empty() && !bredd.empty())
+          text += matt(langd, langdM) + "x" + matt(bredd, breddM) + "x";
         r.Skriv(kRumsmatt, rad, text);
       }
 
