@@ -39,8 +39,8 @@ TEST(GridRows, RowsOfViewsAndOfStringsAreStoredAlike) {
   // Views into a buffer that is overwritten after each row: the row keeps its own copy.
   std::string buffer = "abcdef";
   GridRows rows(3);
-  const std::vector<std::string_view> forsta = {std::string_view(buffer).substr(0, 2), {},
-                                                std::string_view(buffer).substr(2)};
+  const std::vector<std::string_view> forsta = {
+      std::string_view(buffer).substr(0, 2), {}, std::string_view(buffer).substr(2)};
   rows.AddRow(forsta);
   buffer = "XYZXYZ";
   rows.AddRow(std::vector<std::string_view>{"Höjd", "m", "x", "bortom"});

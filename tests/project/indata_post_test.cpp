@@ -261,8 +261,8 @@ TEST(IndataPost, StoredBytesOfTheSummaryTextsAreTheirTextsInTheCodePage) {
   post.SetHuvudyta(30, "Ytterdörr");
   post.SetAntal(2, "");
 
-  using Text = std::pair<std::string (IndataPost::*)() const,
-                         std::string_view (IndataPost::*)() const>;
+  using Text =
+      std::pair<std::string (IndataPost::*)() const, std::string_view (IndataPost::*)() const>;
   const std::vector<Text> texter = {
       {&IndataPost::Info, &IndataPost::InfoBytes},
       {&IndataPost::Rumsnamn, &IndataPost::RumsnamnBytes},
