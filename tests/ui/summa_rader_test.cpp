@@ -36,7 +36,7 @@ class SummaRaderTest : public ::testing::Test {
 TEST_F(SummaRaderTest, EveryRowWrittenStandsInTheGridAfterTheHeadings) {
   // Enough rows to have the open ones packed many times; each row's cells written in turn,
   // one left empty, one written twice, one written again from a row further on.
-  constexpr int kRader = 1000;
+  constexpr int kRader = 5000;
   SummaRader::Bygg(grid, 3, [](SummaRader& r) {
     for (int n = 0; n < kRader; ++n) {
       r.NastaRad();
@@ -61,7 +61,7 @@ TEST_F(SummaRaderTest, EveryRowWrittenStandsInTheGridAfterTheHeadings) {
 
 TEST_F(SummaRaderTest, ARowFarBehindTheOpenOnesIsRewrittenInPlace) {
   SummaRader::Bygg(grid, 3, [](SummaRader& r) {
-    for (int n = 0; n < 500; ++n) {
+    for (int n = 0; n < 3000; ++n) {
       r.NastaRad();
       r.Skriv(0, r.Rad(), std::to_string(n));
     }
@@ -72,7 +72,7 @@ TEST_F(SummaRaderTest, ARowFarBehindTheOpenOnesIsRewrittenInPlace) {
   EXPECT_EQ(Cell(1, kForstaRad), "första");
   EXPECT_EQ(Cell(0, kForstaRad + 1), "andra");
   EXPECT_EQ(Cell(1, 5), "");  // the old view's text is gone
-  EXPECT_EQ(Cell(0, kForstaRad + 499), "499");
+  EXPECT_EQ(Cell(0, kForstaRad + 2999), "2999");
 }
 
 TEST_F(SummaRaderTest, WritesOutsideTheViewFailAndTheRowsBeforeStayShown) {

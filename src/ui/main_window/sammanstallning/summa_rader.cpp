@@ -10,6 +10,8 @@ namespace {
 // A room takes at most 31 rows (its row, 30 surfaces, the empty row after them); rows this
 // far behind the counter are no longer written by the views.
 constexpr int kOppnaRader = 64;
+// Rows are packed in batches this large, so the texts of the rows left open are moved seldom.
+constexpr int kPackadeIGang = 1024;
 }  // namespace
 
 void SummaRader::Bygg(plat::StringGrid& grid, int kolumner,
@@ -33,7 +35,8 @@ SummaRader::SummaRader(int kolumner)
 
 void SummaRader::NastaRad() {
   ++rad_;
-  if (static_cast<int>(oppna_.size()) >= 2 * kOppnaRader * kolumner_) Packa(kOppnaRader);
+  if (static_cast<int>(oppna_.size()) >= (kPackadeIGang + kOppnaRader) * kolumner_)
+    Packa(kOppnaRader);
   oppna_.resize(oppna_.size() + static_cast<std::size_t>(kolumner_));
 }
 
