@@ -29,6 +29,7 @@ void SummaRader::Bygg(plat::StringGrid& grid, int kolumner,
 SummaRader::SummaRader(int kolumner)
     : kolumner_(kolumner),
       rad_(summa_grid::kForstaRad - 1),
+      forstaOppna_(summa_grid::kForstaRad),
       packade_(kolumner),
       oppna_(static_cast<std::size_t>(kolumner)),
       radensTexter_(static_cast<std::size_t>(kolumner)) {}
@@ -40,19 +41,10 @@ void SummaRader::NastaRad() {
   oppna_.resize(oppna_.size() + static_cast<std::size_t>(kolumner_));
 }
 
-void SummaRader::Skriv(int kolumn, int rad, std::string_view text) {
+void SummaRader::SkrivUtanforOppna(int kolumn, int rad, std::string_view text) {
   if (kolumn < 0 || kolumn >= kolumner_) throw std::out_of_range("summary column");
-  const int index = rad - summa_grid::kForstaRad - packade_.RowCount();
-  if (index >= 0) {
-    Cell& cell = oppna_.at(static_cast<std::size_t>(index * kolumner_ + kolumn));
-    // A rewritten cell leaves its old text behind until the next packing.
-    cell = {text_.size(), text.size()};
-    text_.append(text);
-  } else if (index + packade_.RowCount() >= 0) {
-    packade_.SetCell(kolumn, rad - summa_grid::kForstaRad, text);
-  } else {
-    throw std::out_of_range("summary row");
-  }
+  if (rad < summa_grid::kForstaRad || rad >= forstaOppna_) throw std::out_of_range("summary row");
+  packade_.SetCell(kolumn, rad - summa_grid::kForstaRad, text);
 }
 
 void SummaRader::Packa(int kvar) {
@@ -67,6 +59,7 @@ void SummaRader::Packa(int kvar) {
     packade_.AddRow(std::span<const std::string_view>(radensTexter_));
   }
   oppna_.erase(oppna_.begin(), oppna_.begin() + static_cast<std::ptrdiff_t>(klara * kolumner));
+  forstaOppna_ += static_cast<int>(klara);
   kvarText_.clear();
   for (Cell& cell : oppna_) {
     const std::size_t at = kvarText_.size();

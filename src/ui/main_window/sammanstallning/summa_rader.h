@@ -23,11 +23,24 @@ class SummaRader {
   // counter.
   void NastaRad();
   // Writes a cell of a data row the view has.
-  void Skriv(int kolumn, int rad, std::string_view text);
+  void Skriv(int kolumn, int rad, std::string_view text) {
+    // Inline: the views write millions of cells, nearly all into the open rows.
+    const auto cell = static_cast<std::size_t>(rad - forstaOppna_) * static_cast<std::size_t>(kolumner_) +
+                      static_cast<std::size_t>(kolumn);
+    if (rad >= forstaOppna_ && kolumn >= 0 && kolumn < kolumner_ && cell < oppna_.size()) {
+      // A rewritten cell leaves its old text behind until the next packing.
+      oppna_[cell] = {text_.size(), text.size()};
+      text_.append(text);
+    } else {
+      SkrivUtanforOppna(kolumn, rad, text);
+    }
+  }
 
  private:
   // The build's start: the first data row, empty, with the counter on the row above it.
   explicit SummaRader(int kolumner);
+  // A cell of a packed row, rewritten in place, or one outside the view: an error.
+  void SkrivUtanforOppna(int kolumn, int rad, std::string_view text);
   // Packs the open rows before the last `kvar` of them.
   void Packa(int kvar);
   // The rows as built so far, from the first data row on.
@@ -41,6 +54,7 @@ class SummaRader {
 
   int kolumner_;
   int rad_;
+  int forstaOppna_;  // the row of the first open cells
   // The rows still written to are open, a room's rows at most; the rows before them are packed
   // (a cell written there later is rewritten in place, only slower). The open cells' texts
   // follow one another in one buffer, so a cell costs no allocation of its own.
