@@ -13,10 +13,12 @@
 namespace {
 
 TEST(SummaText, ShowsEveryStoredTextAsItsConvertedForm) {
-  // Stored bytes: plain, beyond ASCII, with one or two separators of either kind, empty.
+  // Stored bytes: plain, beyond ASCII, with one or two separators of either kind, empty;
+  // texts beyond ASCII repeated and changed, as a surface's name from room to room.
   const std::vector<std::string> lagrade = {
-      "12",     "2,5",      "2.5", "1.234,5", "1,234.5",   "",     "Ytterv\xE4gg",
-      "K\xF6k", "\x80 1,5", ",",   ".",       "\xE5.\xE4", "0.10", "-14",
+      "12",        "2,5",       "2.5",       "1.234,5", "1,234.5",  "",     "Ytterv\xE4gg",
+      "K\xF6k",    "K\xF6k",    "K\xF6",     "K\xF6k",  "\x80 1,5", ",",    ".",
+      "\xE5.\xE4", "\xE5.\xE4", "\xE5,\xE4", "0.10",    "-14",      "1,5.", "\xE5",
   };
   SummaText t;
   for (const char separator : {',', '.'}) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/infiltration.h"
 #include "platform/errors.h"
@@ -59,6 +60,8 @@ void TForm1::VisaIndata() {
     return senast.visad;
   };
   SummaText t;
+  // A surface slot's names mostly repeat from room to room.
+  std::vector<SummaText> huvudytor(IndataPost::kYtor), delytor(IndataPost::kYtor);
   std::string tilluft;
   SummaRader::Bygg(StringGrid2, kIndataKolumner, [&](SummaRader& r) {
     fil.LasVarjeRum([&](std::int64_t n, const IndataPost& rum) {
@@ -103,8 +106,8 @@ void TForm1::VisaIndata() {
         const std::string_view delyta = rum.DelytaBytes(k);
         if (huvudyta.empty() && delyta.empty()) continue;
         const int yta = r.Rad();
-        r.Skriv(kHuvudyta, yta, t.Text(huvudyta));
-        r.Skriv(kDelyta, yta, t.Text(delyta));
+        r.Skriv(kHuvudyta, yta, huvudytor[static_cast<std::size_t>(k - 1)].Text(huvudyta));
+        r.Skriv(kDelyta, yta, delytor[static_cast<std::size_t>(k - 1)].Text(delyta));
         r.Skriv(kAntal, yta, t.Decimal(rum.AntalBytes(k), sep));
         r.Skriv(kBredd, yta, t.Decimal(rum.BreddBytes(k), sep));
         r.Skriv(kHojd, yta, t.Decimal(rum.HojdBytes(k), sep));

@@ -25,8 +25,9 @@ class SummaRader {
   // Writes a cell of a data row the view has.
   void Skriv(int kolumn, int rad, std::string_view text) {
     // Inline: the views write millions of cells, nearly all into the open rows.
-    const auto cell = static_cast<std::size_t>(rad - forstaOppna_) * static_cast<std::size_t>(kolumner_) +
-                      static_cast<std::size_t>(kolumn);
+    const auto cell =
+        static_cast<std::size_t>(rad - forstaOppna_) * static_cast<std::size_t>(kolumner_) +
+        static_cast<std::size_t>(kolumn);
     if (rad >= forstaOppna_ && kolumn >= 0 && kolumn < kolumner_ && cell < oppna_.size()) {
       // A rewritten cell leaves its old text behind until the next packing.
       oppna_[cell] = {text_.size(), text.size()};
