@@ -60,6 +60,8 @@ const char* GridRows::Store(std::span<const Text> cells) {
   const auto cols = std::min(cells.size(), static_cast<std::size_t>(colCount_));
   std::size_t size = static_cast<std::size_t>(colCount_) - cols;  // the padding's lengths
   for (std::size_t c = 0; c < cols; ++c) size += LengthSize(cells[c].size()) + cells[c].size();
+  // Every cell empty: the one empty row serves, as a view's blank rows between its groups.
+  if (size == static_cast<std::size_t>(colCount_) && emptyRow_ != nullptr) return emptyRow_;
   char* const row = Allocate(size);
   char* out = row;
   for (std::size_t c = 0; c < cols; ++c) {

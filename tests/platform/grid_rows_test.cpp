@@ -51,6 +51,20 @@ TEST(GridRows, RowsOfViewsAndOfStringsAreStoredAlike) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(rows.Cell(c, r), vantat[r][c]) << c << "," << r;
 }
 
+TEST(GridRows, EmptyRowsShareTheirBytesAndStayApartWhenWritten) {
+  GridRows rows(3);
+  for (int r = 0; r < 4; ++r) rows.AddRow(std::vector<std::string_view>{"", "", ""});
+  rows.AddRow(std::vector<std::string>{"a"});
+  rows.SetCell(1, 1, "b");
+  rows.SetCell(0, 4, "");  // now empty as well
+  rows.SetCell(2, 2, "c");
+  const std::vector<Rad> vantat = {
+      {"", "", ""}, {"", "b", ""}, {"", "", "c"}, {"", "", ""}, {"", "", ""}};
+  ASSERT_EQ(rows.RowCount(), 5);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(rows.Cell(c, r), vantat[r][c]) << c << "," << r;
+}
+
 TEST(GridRows, ACellRewrittenOftenLeavesItsRowAndTheOthersIntact) {
   GridRows rows = Rader(4, {{"a", "b", "c", "d"}, {"e"}});
   rows.Resize(1000);
