@@ -65,6 +65,39 @@ TEST(GridRows, EmptyRowsShareTheirBytesAndStayApartWhenWritten) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(rows.Cell(c, r), vantat[r][c]) << c << "," << r;
 }
 
+TEST(GridRows, CellsOfManyColumnsKeepTheirPlaces) {
+  // Column counts around whole bytes of the row's marks; each row fills one column, or every
+  // second or third; cells rewritten and cleared; then the rows widened by a byte's marks.
+  for (const int kolumner : {1, 7, 8, 9, 16, 17, 40}) {
+    SCOPED_TRACE(kolumner);
+    const auto k = static_cast<std::size_t>(kolumner);
+    std::vector<Rad> vantat;
+    for (std::size_t fylld = 0; fylld < k; ++fylld) {
+      vantat.emplace_back(k);
+      vantat.back()[fylld] = std::to_string(fylld) + "k";
+    }
+    for (std::size_t steg : {2, 3}) {
+      vantat.emplace_back(k);
+      for (std::size_t c = 0; c < k; c += steg) vantat.back()[c] = std::string(c * 7, 'x');
+    }
+    GridRows rows(kolumner);
+    for (const Rad& rad : vantat) rows.AddRow(rad);
+    rows.SetCell(kolumner - 1, 0, "sist");
+    vantat[0][k - 1] = "sist";
+    rows.SetCell(0, 0, "");
+    vantat[0][0] = "";
+    rows.SetColCount(kolumner + 8);
+    for (Rad& rad : vantat) rad.resize(k + 8);
+    rows.SetCell(kolumner + 7, 1, "ny");
+    vantat[1][k + 7] = "ny";
+    ASSERT_EQ(rows.RowCount(), static_cast<int>(vantat.size()));
+    for (std::size_t r = 0; r < vantat.size(); ++r)
+      for (std::size_t c = 0; c < k + 8; ++c)
+        ASSERT_EQ(rows.Cell(static_cast<int>(c), static_cast<int>(r)), vantat[r][c])
+            << c << "," << r;
+  }
+}
+
 TEST(GridRows, ACellRewrittenOftenLeavesItsRowAndTheOthersIntact) {
   GridRows rows = Rader(4, {{"a", "b", "c", "d"}, {"e"}});
   rows.Resize(1000);
