@@ -59,7 +59,7 @@ void TForm1::VisaIndata() {
     }
     return senast.visad;
   };
-  SummaText t;
+  SummaText falt;
   // A surface slot's names mostly repeat from room to room.
   std::vector<SummaText> huvudytor(IndataPost::kYtor), delytor(IndataPost::kYtor);
   std::string tilluft;
@@ -69,10 +69,10 @@ void TForm1::VisaIndata() {
       const int rad = r.Rad();
       r.Skriv(kNr, rad, plat::IntToStr(n));
       r.Skriv(kAntalLika, rad, plat::IntToStr(rum.AntalLikaRum()));
-      r.Skriv(kRumsnamn, rad, t.Text(rum.RumsnamnBytes()));
-      tilluft = t.Decimal(rum.FlowBytes(), sep);
+      r.Skriv(kRumsnamn, rad, falt.Text(rum.RumsnamnBytes()));
+      tilluft = falt.Decimal(rum.FlowBytes(), sep);
       tilluft += ", ";
-      tilluft += t.Decimal(rum.TilluftsTempRumBytes(), sep);
+      tilluft += falt.Decimal(rum.TilluftsTempRumBytes(), sep);
       tilluft += "°";
       r.Skriv(kTilluft, rad, tilluft);
       if (!rum.InfoBytes().empty()) r.Skriv(kInfo, rad, "Info");
@@ -89,12 +89,12 @@ void TForm1::VisaIndata() {
           } catch (const plat::ConvertError&) {
           }
           if (mattText) {
-            r.Skriv(kInfiltration, rad, t.Decimal(rum.InfiltrationsFlowBytes(), sep));
+            r.Skriv(kInfiltration, rad, falt.Decimal(rum.InfiltrationsFlowBytes(), sep));
             r.Skriv(kRumsmatt, rad, "Rummets mått " + *mattText);
           }
         }
       } else if (metod == calc::InfiltrationsMetod::Fasad) {
-        r.Skriv(kInfiltration, rad, t.Decimal(rum.InfiltrationsFlowBytes(), sep));
+        r.Skriv(kInfiltration, rad, falt.Decimal(rum.InfiltrationsFlowBytes(), sep));
         std::string text = "Rummets mått ";
         if (!langd.empty() && !bredd.empty())
           text += matt(langd, langdM) + "x" + matt(bredd, breddM) + "x";
@@ -108,13 +108,13 @@ void TForm1::VisaIndata() {
         const int yta = r.Rad();
         r.Skriv(kHuvudyta, yta, huvudytor[static_cast<std::size_t>(k - 1)].Text(huvudyta));
         r.Skriv(kDelyta, yta, delytor[static_cast<std::size_t>(k - 1)].Text(delyta));
-        r.Skriv(kAntal, yta, t.Decimal(rum.AntalBytes(k), sep));
-        r.Skriv(kBredd, yta, t.Decimal(rum.BreddBytes(k), sep));
-        r.Skriv(kHojd, yta, t.Decimal(rum.HojdBytes(k), sep));
-        r.Skriv(kUVarde, yta, t.Decimal(rum.UVardeBytes(k), sep));
-        r.Skriv(kTempInne, yta, t.Decimal(rum.TempInneBytes(k), sep));
-        r.Skriv(kTempUte, yta, t.Decimal(rum.TempUteBytes(k), sep));
-        r.Skriv(kPaslag, yta, t.Decimal(rum.PaslagBytes(k), sep));
+        r.Skriv(kAntal, yta, falt.Decimal(rum.AntalBytes(k), sep));
+        r.Skriv(kBredd, yta, falt.Decimal(rum.BreddBytes(k), sep));
+        r.Skriv(kHojd, yta, falt.Decimal(rum.HojdBytes(k), sep));
+        r.Skriv(kUVarde, yta, falt.Decimal(rum.UVardeBytes(k), sep));
+        r.Skriv(kTempInne, yta, falt.Decimal(rum.TempInneBytes(k), sep));
+        r.Skriv(kTempUte, yta, falt.Decimal(rum.TempUteBytes(k), sep));
+        r.Skriv(kPaslag, yta, falt.Decimal(rum.PaslagBytes(k), sep));
         r.NastaRad();
       }
     });

@@ -56,12 +56,13 @@ class SummaRader {
   int kolumner_;
   int rad_;
   int forstaOppna_;  // the row of the first open cells
-  // The rows still written to are open, a room's rows at most; the rows before them are packed
-  // (a cell written there later is rewritten in place, only slower). The open cells' texts
-  // follow one another in one buffer, so a cell costs no allocation of its own.
+  // The rows written lately are open, at least a room's rows behind the counter; the rows
+  // before them are packed (a cell written there later is rewritten in place, only slower).
+  // The open cells' texts follow one another in one buffer, so a cell costs no allocation of
+  // its own.
   plat::GridRows packade_;
   std::vector<Cell> oppna_;
   std::string text_;
   std::string kvarText_;  // the texts of the rows left open, gathered while packing
-  std::vector<std::string_view> radensTexter_;
+  std::vector<std::string_view> radensTexter_;  // one row's texts on their way to the packing
 };
