@@ -58,22 +58,29 @@ char* GridRows::Allocate(std::size_t size) {
 template <class Text>
 const char* GridRows::Store(std::span<const Text> cells) {
   const auto cols = std::min(cells.size(), static_cast<std::size_t>(colCount_));
-  std::size_t size = static_cast<std::size_t>(colCount_) - cols;  // the padding's lengths
-  for (std::size_t c = 0; c < cols; ++c) size += LengthSize(cells[c].size()) + cells[c].size();
+  const std::size_t mask = MaskSize();
+  std::size_t size = mask;
+  for (std::size_t c = 0; c < cols; ++c)
+    if (!cells[c].empty()) size += LengthSize(cells[c].size()) + cells[c].size();
+  // Every cell empty: the one empty row serves, as a view's blank rows between its groups.
+  if (size == mask && emptyRow_ != nullptr) return emptyRow_;
   char* const row = Allocate(size);
-  char* out = row;
+  std::memset(row, 0, mask);
+  char* out = row + mask;
   for (std::size_t c = 0; c < cols; ++c) {
+    if (cells[c].empty()) continue;
+    row[c / 8] = static_cast<char>(row[c / 8] | (1 << (c % 8)));
     out = PutLength(out, cells[c].size());
-    if (!cells[c].empty()) std::memcpy(out, cells[c].data(), cells[c].size());
+    std::memcpy(out, cells[c].data(), cells[c].size());
     out += cells[c].size();
   }
-  std::memset(out, 0, static_cast<std::size_t>(colCount_) - cols);
   return row;
 }
 
 std::size_t GridRows::RowSize(const char* row) const {
-  const char* p = row;
+  const char* p = row + MaskSize();
   for (int c = 0; c < colCount_; ++c) {
+    if (!Filled(row, c)) continue;
     std::size_t n = 0;
     p = GetLength(p, n) + n;
   }
@@ -82,11 +89,13 @@ std::size_t GridRows::RowSize(const char* row) const {
 
 std::vector<std::string_view> GridRows::Cells(int row) const {
   std::vector<std::string_view> cells(static_cast<std::size_t>(colCount_));
-  const char* p = rows_[static_cast<std::size_t>(row)];
-  for (auto& cell : cells) {
+  const char* const stored = rows_[static_cast<std::size_t>(row)];
+  const char* p = stored + MaskSize();
+  for (int c = 0; c < colCount_; ++c) {
+    if (!Filled(stored, c)) continue;
     std::size_t n = 0;
     p = GetLength(p, n);
-    cell = {p, n};
+    cells[static_cast<std::size_t>(c)] = {p, n};
     p += n;
   }
   return cells;
@@ -94,9 +103,12 @@ std::vector<std::string_view> GridRows::Cells(int row) const {
 
 std::string_view GridRows::Cell(int col, int row) const {
   if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return {};
-  const char* p = rows_[static_cast<std::size_t>(row)];
+  const char* const stored = rows_[static_cast<std::size_t>(row)];
+  if (!Filled(stored, col)) return {};
+  const char* p = stored + MaskSize();
   std::size_t n = 0;
-  for (int c = 0; c < col; ++c) p = GetLength(p, n) + n;
+  for (int c = 0; c < col; ++c)
+    if (Filled(stored, c)) p = GetLength(p, n) + n;
   p = GetLength(p, n);
   return {p, n};
 }
@@ -114,6 +126,8 @@ void GridRows::SetCell(int col, int row, std::string_view text) {
 }
 
 void GridRows::AddRow(std::span<const std::string> cells) { rows_.push_back(Store(cells)); }
+
+void GridRows::AddRow(std::span<const std::string_view> cells) { rows_.push_back(Store(cells)); }
 
 void GridRows::Resize(int n) {
   n = std::max(n, 0);

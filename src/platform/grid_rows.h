@@ -1,6 +1,7 @@
-// The texts of a grid's rows, each row packed into one run of bytes (each cell its length and
-// its characters) inside large shared blocks: a view of hundreds of thousands of rows takes a
-// few dozen allocations instead of one or more per row, and an empty cell takes one byte.
+// The texts of a grid's rows, each row packed into one run of bytes inside large shared blocks:
+// a bit a column telling which cells hold text, then each such cell's length and characters. A
+// view of hundreds of thousands of rows takes a few dozen allocations instead of one or more
+// per row, and an empty cell takes one bit.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +29,7 @@ class GridRows {
 
   // A row at the end, cut or padded with empty texts to the column count.
   void AddRow(std::span<const std::string> cells);
+  void AddRow(std::span<const std::string_view> cells);
   // Cuts the rows to `n` or adds empty ones.
   void Resize(int n);
   // Each row cut or padded with empty texts.
@@ -42,6 +44,10 @@ class GridRows {
   template <class Text>
   const char* Store(std::span<const Text> cells);
   std::vector<std::string_view> Cells(int row) const;
+  std::size_t MaskSize() const { return (static_cast<std::size_t>(colCount_) + 7) / 8; }
+  static bool Filled(const char* row, int col) {
+    return (static_cast<unsigned char>(row[col / 8]) >> (col % 8)) & 1;
+  }
   std::size_t RowSize(const char* row) const;
   // Packs the live rows anew once rewritten cells left more dead bytes than live ones.
   void CollectIfWasteful();

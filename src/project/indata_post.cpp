@@ -122,6 +122,21 @@ void Set(std::span<std::uint8_t> bytes, const TextArray& field, int k, std::stri
   Store(bytes, SlotOffset(field, k), field.capacity, field.kind, text);
 }
 
+// A text's stored bytes, the length clamped to the capacity as ReadText does.
+std::string_view Stored(std::span<const std::uint8_t> bytes, std::size_t offset,
+                        std::size_t capacity) {
+  const std::size_t length = std::min<std::size_t>(bytes[offset], capacity);
+  return {reinterpret_cast<const char*>(bytes.data() + offset + 1), length};
+}
+
+std::string_view Stored(std::span<const std::uint8_t> bytes, const Text& field) {
+  return Stored(bytes, field.offset, field.capacity);
+}
+
+std::string_view Stored(std::span<const std::uint8_t> bytes, const TextArray& field, int k) {
+  return Stored(bytes, SlotOffset(field, k), field.capacity);
+}
+
 }  // namespace
 
 std::string IndataPost::Version() const { return Get(bytes_, kVersion); }
@@ -337,5 +352,24 @@ std::span<const std::uint8_t, IndataPost::kReservSize> IndataPost::Reserv() cons
 std::span<std::uint8_t, IndataPost::kReservSize> IndataPost::Reserv() {
   return std::span(bytes_).subspan<kReserv, kReservSize>();
 }
+
+std::string_view IndataPost::InfoBytes() const { return Stored(bytes_, kAnl1); }
+std::string_view IndataPost::RumsnamnBytes() const { return Stored(bytes_, kRumsnamn); }
+std::string_view IndataPost::FlowBytes() const { return Stored(bytes_, kFlow); }
+std::string_view IndataPost::TilluftsTempRumBytes() const {
+  return Stored(bytes_, kTilluftsTempRum);
+}
+std::string_view IndataPost::InfiltrationsFlowBytes() const {
+  return Stored(bytes_, kInfiltrationsFlow);
+}
+std::string_view IndataPost::HuvudytaBytes(int k) const { return Stored(bytes_, kHuvudyta, k); }
+std::string_view IndataPost::DelytaBytes(int k) const { return Stored(bytes_, kDelyta, k); }
+std::string_view IndataPost::UVardeBytes(int k) const { return Stored(bytes_, kUVarde, k); }
+std::string_view IndataPost::BreddBytes(int k) const { return Stored(bytes_, kBredd, k); }
+std::string_view IndataPost::HojdBytes(int k) const { return Stored(bytes_, kHojd, k); }
+std::string_view IndataPost::TempInneBytes(int k) const { return Stored(bytes_, kTempInne, k); }
+std::string_view IndataPost::TempUteBytes(int k) const { return Stored(bytes_, kTempUte, k); }
+std::string_view IndataPost::PaslagBytes(int k) const { return Stored(bytes_, kPaslag, k); }
+std::string_view IndataPost::AntalBytes(int k) const { return Stored(bytes_, kAntal, k); }
 
 }  // namespace project

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,69 @@ TEST(GridRows, KeepsTextsOfEveryLengthCutOrPaddedToTheColumns) {
   EXPECT_EQ(rows.Cell(0, 3), "");
   rows.SetCell(0, 3, "utanför");
   EXPECT_EQ(rows.RowCount(), 3);
+}
+
+TEST(GridRows, RowsOfViewsAndOfStringsAreStoredAlike) {
+  // Views into a buffer that is overwritten after each row: the row keeps its own copy.
+  std::string buffer = "abcdef";
+  GridRows rows(3);
+  const std::vector<std::string_view> forsta = {
+      std::string_view(buffer).substr(0, 2), {}, std::string_view(buffer).substr(2)};
+  rows.AddRow(forsta);
+  buffer = "XYZXYZ";
+  rows.AddRow(std::vector<std::string_view>{"Höjd", "m", "x", "bortom"});
+  rows.AddRow(std::vector<std::string_view>{});
+  const std::vector<Rad> vantat = {{"ab", "", "cdef"}, {"Höjd", "m", "x"}, {"", "", ""}};
+  ASSERT_EQ(rows.RowCount(), 3);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(rows.Cell(c, r), vantat[r][c]) << c << "," << r;
+}
+
+TEST(GridRows, EmptyRowsShareTheirBytesAndStayApartWhenWritten) {
+  GridRows rows(3);
+  for (int r = 0; r < 4; ++r) rows.AddRow(std::vector<std::string_view>{"", "", ""});
+  rows.AddRow(std::vector<std::string>{"a"});
+  rows.SetCell(1, 1, "b");
+  rows.SetCell(0, 4, "");  // now empty as well
+  rows.SetCell(2, 2, "c");
+  const std::vector<Rad> vantat = {
+      {"", "", ""}, {"", "b", ""}, {"", "", "c"}, {"", "", ""}, {"", "", ""}};
+  ASSERT_EQ(rows.RowCount(), 5);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(rows.Cell(c, r), vantat[r][c]) << c << "," << r;
+}
+
+TEST(GridRows, CellsOfManyColumnsKeepTheirPlaces) {
+  // Column counts around whole bytes of the row's marks; each row fills one column, or every
+  // second or third; cells rewritten and cleared; then the rows widened by a byte's marks.
+  for (const int kolumner : {1, 7, 8, 9, 16, 17, 40}) {
+    SCOPED_TRACE(kolumner);
+    const auto k = static_cast<std::size_t>(kolumner);
+    std::vector<Rad> vantat;
+    for (std::size_t fylld = 0; fylld < k; ++fylld) {
+      vantat.emplace_back(k);
+      vantat.back()[fylld] = std::to_string(fylld) + "k";
+    }
+    for (std::size_t steg : {2, 3}) {
+      vantat.emplace_back(k);
+      for (std::size_t c = 0; c < k; c += steg) vantat.back()[c] = std::string(c * 7, 'x');
+    }
+    GridRows rows(kolumner);
+    for (const Rad& rad : vantat) rows.AddRow(rad);
+    rows.SetCell(kolumner - 1, 0, "sist");
+    vantat[0][k - 1] = "sist";
+    rows.SetCell(0, 0, "");
+    vantat[0][0] = "";
+    rows.SetColCount(kolumner + 8);
+    for (Rad& rad : vantat) rad.resize(k + 8);
+    rows.SetCell(kolumner + 7, 1, "ny");
+    vantat[1][k + 7] = "ny";
+    ASSERT_EQ(rows.RowCount(), static_cast<int>(vantat.size()));
+    for (std::size_t r = 0; r < vantat.size(); ++r)
+      for (std::size_t c = 0; c < k + 8; ++c)
+        ASSERT_EQ(rows.Cell(static_cast<int>(c), static_cast<int>(r)), vantat[r][c])
+            << c << "," << r;
+  }
 }
 
 TEST(GridRows, ACellRewrittenOftenLeavesItsRowAndTheOthersIntact) {

@@ -6,9 +6,11 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "project/indata_layout.h"
 
@@ -247,6 +249,52 @@ TEST(IndataPost, LengthByteAboveCapacityIsClamped) {
   post.Bytes()[209] = 0xFF;  // Rumsnamn claims 255 characters
   EXPECT_EQ(post.Rumsnamn(), std::string(15, 'r'));
   EXPECT_EQ(post.Flow(), "12");
+}
+
+TEST(IndataPost, StoredBytesOfTheSummaryTextsAreTheirTextsInTheCodePage) {
+  // Every byte from the file, lengths above the capacity among them.
+  std::vector<std::uint8_t> stored(IndataPost::kSize);
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    stored[i] = static_cast<std::uint8_t>(i * 131 + 17);
+  IndataPost post(stored);
+  post.SetRumsnamn("Kök åäö €");
+  post.SetHuvudyta(30, "Ytterdörr");
+  post.SetAntal(2, "");
+
+  using Text =
+      std::pair<std::string (IndataPost::*)() const, std::string_view (IndataPost::*)() const>;
+  const std::vector<Text> texter = {
+      {&IndataPost::Info, &IndataPost::InfoBytes},
+      {&IndataPost::Rumsnamn, &IndataPost::RumsnamnBytes},
+      {&IndataPost::Flow, &IndataPost::FlowBytes},
+      {&IndataPost::TilluftsTempRum, &IndataPost::TilluftsTempRumBytes},
+      {&IndataPost::InfiltrationsFlow, &IndataPost::InfiltrationsFlowBytes},
+  };
+  for (const auto& [text, bytes] : texter)
+    EXPECT_EQ(plat::Cp1252ToUtf8((post.*bytes)()), (post.*text)());
+  EXPECT_EQ(post.RumsnamnBytes(), "K\xF6k \xE5\xE4\xF6 \x80");
+
+  using Slot = std::pair<std::string (IndataPost::*)(int) const,
+                         std::string_view (IndataPost::*)(int) const>;
+  const std::vector<Slot> ytor = {
+      {&IndataPost::Huvudyta, &IndataPost::HuvudytaBytes},
+      {&IndataPost::Delyta, &IndataPost::DelytaBytes},
+      {&IndataPost::UVarde, &IndataPost::UVardeBytes},
+      {&IndataPost::Bredd, &IndataPost::BreddBytes},
+      {&IndataPost::Hojd, &IndataPost::HojdBytes},
+      {&IndataPost::TempInne, &IndataPost::TempInneBytes},
+      {&IndataPost::TempUte, &IndataPost::TempUteBytes},
+      {&IndataPost::Paslag, &IndataPost::PaslagBytes},
+      {&IndataPost::Antal, &IndataPost::AntalBytes},
+  };
+  for (const auto& [text, bytes] : ytor) {
+    for (int k = 1; k <= IndataPost::kYtor; ++k)
+      EXPECT_EQ(plat::Cp1252ToUtf8((post.*bytes)(k)), (post.*text)(k)) << k;
+    EXPECT_THROW((post.*bytes)(0), std::out_of_range);
+    EXPECT_THROW((post.*bytes)(IndataPost::kYtor + 1), std::out_of_range);
+  }
+  EXPECT_EQ(post.AntalBytes(2), "");
+  EXPECT_EQ(post.HuvudytaBytes(30), "Ytterd\xF6rr");
 }
 
 TEST(IndataPost, RewriteLeavesEveryOtherByteAsStored) {

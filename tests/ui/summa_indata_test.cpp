@@ -87,6 +87,37 @@ TEST(SummaIndata, InfiltrationAndRoomSizeByMethod) {
   }
 }
 
+TEST(SummaIndata, EachRoomShowsItsOwnSizeWhereRoomsShareOrChangeThem) {
+  struct Fall {
+    std::string langd;
+    std::string bredd;
+    std::string hojd;
+    std::string matt;
+  };
+  const std::vector<Fall> fall = {
+      {"4", "3", "2,5", "Rummets mått 4x3x2,5 m"},
+      {"4", "3", "2,5", "Rummets mått 4x3x2,5 m"},
+      {"4.0", "3", "2.5", "Rummets mått 4x3x2,5 m"},
+      {"4", "tre", "2,5", ""},
+      {"4", "3", "2,5", "Rummets mått 4x3x2,5 m"},
+      {"4", "3", "2,70", "Rummets mått 4x3x2,7 m"},
+      {"5,25", "3", "2,70", "Rummets mått 5,25x3x2,7 m"},
+      {"4", "3", "2,5", "Rummets mått 4x3x2,5 m"},
+  };
+  std::vector<Bytes> poster = {Allmant()};
+  for (const Fall& c : fall) {
+    Bytes rum = rums_fil::EnkeltRum("A");
+    Storlek(rum, c.langd, c.bredd, c.hojd);
+    poster.push_back(rum);
+  }
+  Summa o(poster);
+  o.Visa(0);
+  EXPECT_TRUE(o.backend().messages.empty());
+  // Each room takes its row and the empty row below.
+  for (std::size_t i = 0; i < fall.size(); ++i)
+    EXPECT_EQ(o.Cell(kRumsmatt, 2 + 2 * static_cast<int>(i)), fall[i].matt) << i;
+}
+
 TEST(SummaIndata, UnderTheFrameMethodASizeThatIsNoNumberStopsTheView) {
   Bytes allmant = Allmant();
   projekt_fil::Put(allmant, projekt_fil::kInfiltrationTyp, "2");

@@ -2,7 +2,8 @@
 // first row and its surfaces one a row below it.
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "calc/infiltration.h"
 #include "platform/errors.h"
@@ -12,6 +13,7 @@
 #include "ui/main_window/grids/summa_grid.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/sammanstallning/summa_rader.h"
+#include "ui/main_window/sammanstallning/summa_text.h"
 
 using project::IndataPost;
 using namespace summa_grid;
@@ -43,20 +45,37 @@ void TForm1::VisaIndata() {
   Memo1.Add(InfiltrationsRad(metod, allmant));
 
   const char sep = Separator();
-  // A size as a number text in the locale's form, without trailing zeros.
-  const auto matt = [&](const std::string& text) {
-    return plat::FloatToStr(plat::StrToFloat(DecimalFormat(text), sep), sep);
+  // A size as a number text in the locale's form, without trailing zeros. Rooms mostly share
+  // their sizes, so each dimension keeps its last text and the form it gave.
+  struct Matt {
+    std::string text;
+    std::string visad;
   };
+  Matt langdM, breddM, hojdM;
+  const auto matt = [&](const std::string& text, Matt& senast) -> const std::string& {
+    if (senast.visad.empty() || text != senast.text) {
+      senast.visad = plat::FloatToStr(plat::StrToFloat(DecimalFormat(text), sep), sep);
+      senast.text = text;
+    }
+    return senast.visad;
+  };
+  SummaText falt;
+  // A surface slot's names mostly repeat from room to room.
+  std::vector<SummaText> huvudytor(IndataPost::kYtor), delytor(IndataPost::kYtor);
+  std::string tilluft;
   SummaRader::Bygg(StringGrid2, kIndataKolumner, [&](SummaRader& r) {
     fil.LasVarjeRum([&](std::int64_t n, const IndataPost& rum) {
       r.NastaRad();
       const int rad = r.Rad();
       r.Skriv(kNr, rad, plat::IntToStr(n));
       r.Skriv(kAntalLika, rad, plat::IntToStr(rum.AntalLikaRum()));
-      r.Skriv(kRumsnamn, rad, rum.Rumsnamn());
-      r.Skriv(kTilluft, rad,
-              DecimalFormat(rum.Flow()) + ", " + DecimalFormat(rum.TilluftsTempRum()) + "°");
-      if (!rum.Info().empty()) r.Skriv(kInfo, rad, "Info");
+      r.Skriv(kRumsnamn, rad, falt.Text(rum.RumsnamnBytes()));
+      tilluft = falt.Decimal(rum.FlowBytes(), sep);
+      tilluft += ", ";
+      tilluft += falt.Decimal(rum.TilluftsTempRumBytes(), sep);
+      tilluft += "°";
+      r.Skriv(kTilluft, rad, tilluft);
+      if (!rum.InfoBytes().empty()) r.Skriv(kInfo, rad, "Info");
 
       const std::string langd = rum.RumsLangd();
       const std::string bredd = rum.RumsBredd();
@@ -65,35 +84,37 @@ void TForm1::VisaIndata() {
         if (!langd.empty() && !bredd.empty() && !hojd.empty()) {
           std::optional<std::string> mattText;
           try {
-            mattText = matt(langd) + "x" + matt(bredd) + "x" + matt(hojd) + " m";
+            mattText =
+                matt(langd, langdM) + "x" + matt(bredd, breddM) + "x" + matt(hojd, hojdM) + " m";
           } catch (const plat::ConvertError&) {
           }
           if (mattText) {
-            r.Skriv(kInfiltration, rad, DecimalFormat(rum.InfiltrationsFlow()));
+            r.Skriv(kInfiltration, rad, falt.Decimal(rum.InfiltrationsFlowBytes(), sep));
             r.Skriv(kRumsmatt, rad, "Rummets mått " + *mattText);
           }
         }
       } else if (metod == calc::InfiltrationsMetod::Fasad) {
-        r.Skriv(kInfiltration, rad, DecimalFormat(rum.InfiltrationsFlow()));
+        r.Skriv(kInfiltration, rad, falt.Decimal(rum.InfiltrationsFlowBytes(), sep));
         std::string text = "Rummets mått ";
-        if (!langd.empty() && !bredd.empty()) text += matt(langd) + "x" + matt(bredd) + "x";
+        if (!langd.empty() && !bredd.empty())
+          text += matt(langd, langdM) + "x" + matt(bredd, breddM) + "x";
         r.Skriv(kRumsmatt, rad, text);
       }
 
       for (int k = 1; k <= IndataPost::kYtor; ++k) {
-        std::string huvudyta = rum.Huvudyta(k);
-        std::string delyta = rum.Delyta(k);
+        const std::string_view huvudyta = rum.HuvudytaBytes(k);
+        const std::string_view delyta = rum.DelytaBytes(k);
         if (huvudyta.empty() && delyta.empty()) continue;
         const int yta = r.Rad();
-        r.Skriv(kHuvudyta, yta, std::move(huvudyta));
-        r.Skriv(kDelyta, yta, std::move(delyta));
-        r.Skriv(kAntal, yta, DecimalFormat(rum.Antal(k)));
-        r.Skriv(kBredd, yta, DecimalFormat(rum.Bredd(k)));
-        r.Skriv(kHojd, yta, DecimalFormat(rum.Hojd(k)));
-        r.Skriv(kUVarde, yta, DecimalFormat(rum.UVarde(k)));
-        r.Skriv(kTempInne, yta, DecimalFormat(rum.TempInne(k)));
-        r.Skriv(kTempUte, yta, DecimalFormat(rum.TempUte(k)));
-        r.Skriv(kPaslag, yta, DecimalFormat(rum.Paslag(k)));
+        r.Skriv(kHuvudyta, yta, huvudytor[static_cast<std::size_t>(k - 1)].Text(huvudyta));
+        r.Skriv(kDelyta, yta, delytor[static_cast<std::size_t>(k - 1)].Text(delyta));
+        r.Skriv(kAntal, yta, falt.Decimal(rum.AntalBytes(k), sep));
+        r.Skriv(kBredd, yta, falt.Decimal(rum.BreddBytes(k), sep));
+        r.Skriv(kHojd, yta, falt.Decimal(rum.HojdBytes(k), sep));
+        r.Skriv(kUVarde, yta, falt.Decimal(rum.UVardeBytes(k), sep));
+        r.Skriv(kTempInne, yta, falt.Decimal(rum.TempInneBytes(k), sep));
+        r.Skriv(kTempUte, yta, falt.Decimal(rum.TempUteBytes(k), sep));
+        r.Skriv(kPaslag, yta, falt.Decimal(rum.PaslagBytes(k), sep));
         r.NastaRad();
       }
     });

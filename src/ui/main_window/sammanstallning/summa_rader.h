@@ -2,8 +2,10 @@
 // go: the grid of a large project is never redrawn or resized row by row while it fills.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/grid_rows.h"
@@ -21,20 +23,46 @@ class SummaRader {
   // counter.
   void NastaRad();
   // Writes a cell of a data row the view has.
-  void Skriv(int kolumn, int rad, std::string text);
+  void Skriv(int kolumn, int rad, std::string_view text) {
+    // Inline: the views write millions of cells, nearly all into the open rows.
+    const auto cell =
+        static_cast<std::size_t>(rad - forstaOppna_) * static_cast<std::size_t>(kolumner_) +
+        static_cast<std::size_t>(kolumn);
+    if (rad >= forstaOppna_ && kolumn >= 0 && kolumn < kolumner_ && cell < oppna_.size()) {
+      // A rewritten cell leaves its old text behind until the next packing.
+      oppna_[cell] = {text_.size(), text.size()};
+      text_.append(text);
+    } else {
+      SkrivUtanforOppna(kolumn, rad, text);
+    }
+  }
 
  private:
   // The build's start: the first data row, empty, with the counter on the row above it.
   explicit SummaRader(int kolumner);
+  // A cell of a packed row, rewritten in place, or one outside the view: an error.
+  void SkrivUtanforOppna(int kolumn, int rad, std::string_view text);
   // Packs the open rows before the last `kvar` of them.
   void Packa(int kvar);
   // The rows as built so far, from the first data row on.
   void Visa(plat::StringGrid& grid);
 
+  // Where an open cell's text lies in `text_`.
+  struct Cell {
+    std::size_t at = 0;
+    std::size_t size = 0;
+  };
+
   int kolumner_;
   int rad_;
-  // The rows still written to are held as texts, a room's rows at most; the rows before them
-  // are packed (a cell written there later is rewritten in place, only slower).
+  int forstaOppna_;  // the row of the first open cells
+  // The rows written lately are open, at least a room's rows behind the counter; the rows
+  // before them are packed (a cell written there later is rewritten in place, only slower).
+  // The open cells' texts follow one another in one buffer, so a cell costs no allocation of
+  // its own.
   plat::GridRows packade_;
-  std::vector<std::string> oppna_;
+  std::vector<Cell> oppna_;
+  std::string text_;
+  std::string kvarText_;  // the texts of the rows left open, gathered while packing
+  std::vector<std::string_view> radensTexter_;  // one row's texts on their way to the packing
 };

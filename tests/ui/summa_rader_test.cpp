@@ -1,0 +1,107 @@
+// The summary's rows built in memory: cells written while their rows are open, rewritten
+// after the rows were packed, and the rows shown also when the build ends by an error.
+#include "ui/main_window/sammanstallning/summa_rader.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/scripted_backend.h"
+#include "platform/string_grid.h"
+#include "ui/main_window/grids/summa_grid.h"
+
+namespace {
+
+using summa_grid::kForstaRad;
+
+class SummaRaderTest : public ::testing::Test {
+ protected:
+  // The summary grid's two heading rows above an old view that the build replaces.
+  SummaRaderTest() {
+    grid.SetCell(0, 0, "Rubrik");
+    grid.SetCell(1, 5, "gammal");
+  }
+  std::string Cell(int col, int row) const { return grid.Cell(col, row); }
+
+  plat::ScriptedBackend backend;
+  plat::Application app{backend};
+  plat::Form main{app, "Main", "Kalorvik"};
+  plat::StringGrid grid{&main, "StringGrid2", 3, 9, kForstaRad};
+};
+
+TEST_F(SummaRaderTest, EveryRowWrittenStandsInTheGridAfterTheHeadings) {
+  // Enough rows to have the open ones packed many times; each row's cells written in turn,
+  // one left empty, one written twice, one written again from a row further on.
+  constexpr int kRader = 5000;
+  SummaRader::Bygg(grid, 3, [](SummaRader& r) {
+    for (int n = 0; n < kRader; ++n) {
+      r.NastaRad();
+      const int rad = r.Rad();
+      r.Skriv(0, rad, std::to_string(n));
+      r.Skriv(2, rad, "först");
+      r.Skriv(2, rad, n % 2 ? std::string(300, 'x') : "Kök åäö");
+      if (n > 0) r.Skriv(1, rad - 1, "efter " + std::to_string(n));
+    }
+  });
+  EXPECT_EQ(grid.RowCount(), kForstaRad + kRader + 1);
+  EXPECT_EQ(Cell(0, 0), "Rubrik");
+  for (int n = 0; n < kRader; ++n) {
+    const int rad = kForstaRad + n;
+    ASSERT_EQ(Cell(0, rad), std::to_string(n)) << n;
+    EXPECT_EQ(Cell(1, rad), n + 1 < kRader ? "efter " + std::to_string(n + 1) : "") << n;
+    EXPECT_EQ(Cell(2, rad), n % 2 ? std::string(300, 'x') : "Kök åäö") << n;
+  }
+  // The row below the counter, which the build always has, stays empty.
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(Cell(c, kForstaRad + kRader), "") << c;
+}
+
+TEST_F(SummaRaderTest, ARowFarBehindTheOpenOnesIsRewrittenInPlace) {
+  SummaRader::Bygg(grid, 3, [](SummaRader& r) {
+    for (int n = 0; n < 3000; ++n) {
+      r.NastaRad();
+      r.Skriv(0, r.Rad(), std::to_string(n));
+    }
+    r.Skriv(1, kForstaRad, "första");
+    r.Skriv(0, kForstaRad + 1, "andra");
+  });
+  EXPECT_EQ(Cell(0, kForstaRad), "0");
+  EXPECT_EQ(Cell(1, kForstaRad), "första");
+  EXPECT_EQ(Cell(0, kForstaRad + 1), "andra");
+  EXPECT_EQ(Cell(1, 5), "");  // the old view's text is gone
+  EXPECT_EQ(Cell(0, kForstaRad + 2999), "2999");
+}
+
+TEST_F(SummaRaderTest, WritesOutsideTheViewFailAndTheRowsBeforeStayShown) {
+  struct Fall {
+    const char* namn;
+    int kolumn;
+    int radFranRaknaren;  // the row written, counted from the counter's row
+  };
+  const std::vector<Fall> fall = {
+      {"column before the first", -1, 0},
+      {"column after the last", 3, 0},
+      {"heading row", 0, -1000},
+      {"row beyond the one below the counter", 0, 2},
+  };
+  for (const Fall& f : fall) {
+    SCOPED_TRACE(f.namn);
+    EXPECT_THROW(SummaRader::Bygg(grid, 3,
+                                  [&](SummaRader& r) {
+                                    for (int n = 0; n < 200; ++n) {
+                                      r.NastaRad();
+                                      r.Skriv(0, r.Rad(), std::to_string(n));
+                                    }
+                                    r.Skriv(f.kolumn, r.Rad() + f.radFranRaknaren, "fel");
+                                  }),
+                 std::out_of_range);
+    EXPECT_EQ(Cell(0, 0), "Rubrik");
+    EXPECT_EQ(Cell(0, kForstaRad + 199), "199");
+    EXPECT_EQ(grid.RowCount(), kForstaRad + 201);
+  }
+}
+
+}  // namespace
