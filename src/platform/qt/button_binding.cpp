@@ -1,36 +1,17 @@
 // SpeedButton -> QToolButton that never takes the focus; Button -> QPushButton that does.
 // Only a button marked isDefault answers Enter in its window.
-#include <QApplication>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include "platform/buttons.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings.h"
+#include "platform/qt/glyph_icon.h"
 #include "platform/qt/qt_convert.h"
 
 namespace plat::qt {
 
 namespace {
-
-QIcon GlyphIcon(const std::string& glyph) {
-  QStyle* style = QApplication::style();
-  if (glyph == "open") return style->standardIcon(QStyle::SP_DialogOpenButton);
-  if (glyph == "save") return style->standardIcon(QStyle::SP_DialogSaveButton);
-  if (glyph == "new") return style->standardIcon(QStyle::SP_FileIcon);
-  if (glyph == "delete") return style->standardIcon(QStyle::SP_TrashIcon);
-  if (glyph == "ok") return style->standardIcon(QStyle::SP_DialogOkButton);
-  if (glyph == "cancel") return style->standardIcon(QStyle::SP_DialogCancelButton);
-  if (glyph == "help") return style->standardIcon(QStyle::SP_DialogHelpButton);
-  if (glyph == "next") return style->standardIcon(QStyle::SP_ArrowRight);
-  if (glyph == "previous") return style->standardIcon(QStyle::SP_ArrowLeft);
-  if (glyph == "first") return style->standardIcon(QStyle::SP_MediaSkipBackward);
-  if (glyph == "last") return style->standardIcon(QStyle::SP_MediaSkipForward);
-  if (glyph == "print") return style->standardIcon(QStyle::SP_FileDialogDetailedView);
-  if (glyph == "close") return style->standardIcon(QStyle::SP_DialogCloseButton);
-  return {};
-}
 
 class ButtonBinding : public Binding {
  public:

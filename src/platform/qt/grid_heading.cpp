@@ -19,9 +19,9 @@ GridHeading::GridHeading(GridView& view) : QHeaderView(Qt::Horizontal, &view), v
   setMinimumSectionSize(0);
 }
 
-QSize GridHeading::sizeHint() const {
-  return {QHeaderView::sizeHint().width(), view_.HeadingHeight()};
-}
+// As wide as its columns. The base class measures the model's heading texts, which this
+// heading never shows, with a text layout per column at every layout of the view.
+QSize GridHeading::sizeHint() const { return {length(), view_.HeadingHeight()}; }
 
 void GridHeading::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   const StringGrid* grid = view_.Grid();

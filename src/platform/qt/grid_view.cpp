@@ -189,19 +189,25 @@ void GridView::ShowRows() { model_->SyncRows(); }
 
 void GridView::ShowColumns() {
   model_->SyncColumns();
-  for (int c = 0; c < grid_->ColCount(); ++c) ShowColWidth(c);
+  for (int c = 0; c < grid_->ColCount(); ++c) SetColWidth(c);
+  // Once for all columns: each layout measures every heading anew.
+  updateGeometries();
 }
 
 void GridView::ShowColWidth(int col) {
+  SetColWidth(col);
+  // The view would update its scroll range only from the event loop; a move that follows at
+  // once must already scroll over the new widths.
+  updateGeometries();
+}
+
+void GridView::SetColWidth(int col) {
   if (col < 0 || col >= model_->columnCount()) return;
   const int width = grid_->ColWidth(col);
   // A hidden column keeps its grid line, as the model's mouse-to-cell counts it.
   heading_->setSectionResizeMode(
       col, width > 0 && grid_->options.colSizing ? QHeaderView::Interactive : QHeaderView::Fixed);
   heading_->resizeSection(col, width + LineWidth());
-  // The view would update its scroll range only from the event loop; a move that follows at
-  // once must already scroll over the new widths.
-  updateGeometries();
 }
 
 void GridView::ShowCurrent() {

@@ -73,6 +73,7 @@ class GridView : public QTableView {
   void ShowRows();
   void ShowColumns();
   void ShowColWidth(int col);
+  void SetColWidth(int col);
   void ShowCurrent();
   void ShowTopRow();
   void ShowEditor();

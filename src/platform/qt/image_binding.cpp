@@ -25,11 +25,11 @@ class PictureWidget : public QWidget {
     if (!image_) return;
     QPainter p(this);
     if (image_->stretch) {
-      p.drawPixmap(0, 0, Picture(image_->picture, size()));
+      DrawPicture(p, image_->picture, rect());
     } else {
       const QSize s = PictureSize(image_->picture);
-      p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2,
-                   Picture(image_->picture, s));
+      DrawPicture(p, image_->picture,
+                  QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s));
     }
   }
 

@@ -15,12 +15,11 @@ QSize PictureSize(const std::string& name) {
   return {48, 48};
 }
 
-QPixmap Picture(const std::string& name, QSize size) {
-  QPixmap pixmap(size.expandedTo(QSize(1, 1)));
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+namespace {
+
+void Draw(QPainter& p, const std::string& name, const QRectF& r) {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r(QPointF(0, 0), QSizeF(pixmap.size()));
   QLinearGradient fill(r.topLeft(), r.bottomRight());
   fill.setColorAt(0.0, QColor(0x9e, 0x1b, 0x1b));
   fill.setColorAt(0.55, QColor(0xd9, 0x5b, 0x1f));
@@ -51,7 +50,25 @@ QPixmap Picture(const std::string& name, QSize size) {
     p.setFont(font);
     p.drawText(r, Qt::AlignCenter, QStringLiteral("K"));
   }
+  p.restore();
+}
+
+}  // namespace
+
+QPixmap Picture(const std::string& name, QSize size) {
+  QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  Draw(p, name, QRectF(pixmap.rect()));
   return pixmap;
+}
+
+void DrawPicture(QPainter& p, const std::string& name, const QRect& place) {
+  // The splash covers its place, so drawn straight on it comes out as through a pixmap, without
+  // a pixmap's memory to fill and blend. The icon's corners are transparent: their antialiased
+  // edges blended straight onto a window come out a shade different.
+  if (name == "splash") Draw(p, name, QRectF(place));
+  else p.drawPixmap(place.topLeft(), Picture(name, place.size()));
 }
 
 namespace {

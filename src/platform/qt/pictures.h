@@ -4,12 +4,17 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <string>
+
+class QPainter;
 
 namespace plat::qt {
 
 QPixmap Picture(const std::string& name, QSize size);
+// Draws the picture onto `p` over `place`, the same pixels as Picture at that size.
+void DrawPicture(QPainter& p, const std::string& name, const QRect& place);
 // The picture as an icon, drawn at each size where and when it is shown.
 QIcon PictureIcon(const std::string& name);
 // The size a picture prefers when its place does not say.
