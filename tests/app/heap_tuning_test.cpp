@@ -37,6 +37,9 @@ bool InHugePageMapping(const void* address) {
 }
 
 TEST(HeapTuning, MemoryTakenAfterStartUpLiesInHugePages) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer hands out memory of its own, not the C library's heap";
+#endif
   if (!SystemOffersHugePages()) GTEST_SKIP() << "no huge pages on this system";
   app::KeepFreedMemory();
   // Called again, as a second program object in one process would: nothing changes.
