@@ -131,11 +131,16 @@ void FileReplace::Append(std::span<const std::uint8_t> bytes) {
 
 void FileReplace::Commit() {
   if (fd_ < 0) Fail("filen är inte öppen");
-  // A file replaced keeps who may read and write it.
+  // A file replaced keeps who may read and write it: its owner and group where this user may
+  // give them (a project in a shared folder stays its group's), then its permissions, which a
+  // change of owner would clear in part.
   struct stat before;
-  if (::stat(destination_.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
-      ::fchmod(fd_, before.st_mode & 07777) != 0)
-    Fail("kan inte skriva filen");
+  if (::stat(destination_.c_str(), &before) == 0 && S_ISREG(before.st_mode)) {
+    if ((before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
+        ::fchown(fd_, before.st_uid, before.st_gid) != 0)
+      static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), before.st_gid));
+    if (::fchmod(fd_, before.st_mode & 07777) != 0) Fail("kan inte skriva filen");
+  }
   if (Retrying([&] { return ::fsync(fd_); }) != 0) Fail("kan inte skriva filen");
   if (!named_) {
     // Only a complete file gets a name.

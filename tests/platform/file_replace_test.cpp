@@ -73,6 +73,37 @@ TEST_P(FileReplaceTest, TheNewContentTakesThePlaceWithItsPermissionsAndNothingBe
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"hus.kdi"});
 }
 
+TEST_P(FileReplaceTest, TheNewFileKeepsTheOwnerAndGroupThisUserMayGive) {
+  const std::string target = dir.File("hus.kdi");
+  std::ofstream(target) << "gammalt";
+  // Root may give the file to anyone; another user only to a group of its own.
+  uid_t owner = ::geteuid();
+  gid_t group = ::getegid();
+  if (::geteuid() == 0) {
+    owner = 4321;
+    group = 4322;
+  } else {
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(
+        std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    const auto other = std::find_if(groups.begin(), groups.end(),
+                                    [](gid_t g) { return g != ::getegid(); });
+    if (other == groups.end()) GTEST_SKIP() << "this user has no second group to give";
+    group = *other;
+  }
+  ASSERT_EQ(::chown(target.c_str(), owner, group), 0);
+  ASSERT_EQ(::chmod(target.c_str(), 0660), 0);
+
+  Replace(target, "nytt", GetParam());
+
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, owner);
+  EXPECT_EQ(info.st_gid, group);
+  EXPECT_EQ(info.st_mode & 07777, 0660u);
+  EXPECT_EQ(Content(target), "nytt");
+}
+
 TEST_P(FileReplaceTest, AHeldLockMovesToTheNewFile) {
   const std::string target = dir.File("hus.kdi");
   std::ofstream(target) << "gammalt";
