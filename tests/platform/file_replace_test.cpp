@@ -86,8 +86,8 @@ TEST_P(FileReplaceTest, TheNewFileKeepsTheOwnerAndGroupThisUserMayGive) {
     std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
     groups.resize(static_cast<std::size_t>(
         std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
-    const auto other = std::find_if(groups.begin(), groups.end(),
-                                    [](gid_t g) { return g != ::getegid(); });
+    const auto other =
+        std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
     if (other == groups.end()) GTEST_SKIP() << "this user has no second group to give";
     group = *other;
   }
