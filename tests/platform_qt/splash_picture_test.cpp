@@ -13,8 +13,9 @@ namespace {
 TEST(SplashPictureTest, TheGradientRunsWithoutASeamFromTopToBottomAtEveryHeight) {
   for (const int height : {1, 2, 63, 64, 65, 127, 128, 129, 240, 256, 257}) {
     SCOPED_TRACE(height);
-    const QImage splash =
-        plat::qt::Picture("splash", QSize(341, height)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage splash = plat::qt::Picture("splash", QSize(341, height))
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(splash.height(), height);
     for (const int x : {0, 1}) {
       for (int y = 0; y < height; ++y) {
