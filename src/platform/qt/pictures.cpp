@@ -17,6 +17,16 @@ QSize PictureSize(const std::string& name) {
 
 namespace {
 
+// Qt hands a gradient fill of more than about a hundred rows to its pool of drawing threads,
+// and the splash would start them before anything else needs them: waking threads costs more
+// than filling a few hundred rows. Each pixel's colour depends on its place alone, so bands
+// give the same pixels as one fill.
+void FillInBands(QPainter& p, const QRectF& r, const QBrush& fill) {
+  constexpr qreal kBand = 64;
+  for (qreal top = r.top(); top < r.bottom(); top += kBand)
+    p.fillRect(QRectF(r.left(), top, r.width(), std::min(kBand, r.bottom() - top)), fill);
+}
+
 void Draw(QPainter& p, const std::string& name, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -25,10 +35,13 @@ void Draw(QPainter& p, const std::string& name, const QRectF& r) {
   fill.setColorAt(0.55, QColor(0xd9, 0x5b, 0x1f));
   fill.setColorAt(1.0, QColor(0xf2, 0xb1, 0x3c));
   const bool splash = name == "splash";
-  QPainterPath shape;
-  const qreal radius = splash ? 0 : std::min(r.width(), r.height()) * 0.18;
-  shape.addRoundedRect(r, radius, radius);
-  p.fillPath(shape, fill);
+  if (splash) FillInBands(p, r, fill);
+  else {
+    QPainterPath shape;
+    const qreal radius = std::min(r.width(), r.height()) * 0.18;
+    shape.addRoundedRect(r, radius, radius);
+    p.fillPath(shape, fill);
+  }
   p.setPen(Qt::white);
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setBold(true);
