@@ -85,27 +85,21 @@ Extended StrToFloat(const std::string& text, char separator) {
   while (begin < end && text[begin] == ' ') ++begin;
   while (end > begin && text[end - 1] == ' ') --end;
 
-  // Rebuilt with a point so that the parse below never depends on the C locale.
-  std::string plain;
   std::size_t i = begin;
   bool negative = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
     ++i;
   }
+  const std::size_t mantissa_begin = i;
   std::size_t digits = 0;
   std::size_t fraction = 0;
   std::uint64_t whole = 0;  // the digits as one integer while at most 19 of them
-  for (; i < end && IsDigit(text[i]); ++i, ++digits) {
-    plain += text[i];
+  for (; i < end && IsDigit(text[i]); ++i, ++digits)
     whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
-  }
   if (i < end && text[i] == separator) {
-    plain += '.';
-    for (++i; i < end && IsDigit(text[i]); ++i, ++digits, ++fraction) {
-      plain += text[i];
+    for (++i; i < end && IsDigit(text[i]); ++i, ++digits, ++fraction)
       whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    }
   }
   if (digits == 0) NotADecimal(text);
   // The texts of a project: a few digits and no exponent. Their digits and the power of ten are
@@ -114,6 +108,10 @@ Extended StrToFloat(const std::string& text, char separator) {
     const Extended value = static_cast<Extended>(whole) / kPowersOfTen[fraction];
     return negative ? -value : value;
   }
+
+  // Rebuilt with a point so that the parse below never depends on the C locale.
+  std::string plain(text, mantissa_begin, i - mantissa_begin);
+  if (const std::size_t at = plain.find(separator); at != std::string::npos) plain[at] = '.';
   const std::size_t mantissa_length = plain.size();
 
   // Saturated far beyond the 80-bit range, so a huge exponent still over- or underflows.

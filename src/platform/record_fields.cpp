@@ -11,16 +11,22 @@ namespace plat {
 
 namespace {
 
-void CheckField(std::size_t record_size, std::size_t offset, std::size_t size) {
-  if (offset > record_size || size > record_size - offset) {
-    throw std::out_of_range("record field at " + std::to_string(offset) + " of " +
-                            std::to_string(size) + " bytes lies outside a record of " +
-                            std::to_string(record_size));
-  }
+[[noreturn]] void OutsideRecord(std::size_t record_size, std::size_t offset, std::size_t size) {
+  throw std::out_of_range("record field at " + std::to_string(offset) + " of " +
+                          std::to_string(size) + " bytes lies outside a record of " +
+                          std::to_string(record_size));
 }
 
-void CheckCapacity(std::size_t capacity) {
-  if (capacity > 255) throw std::invalid_argument("text capacity above 255");
+// Inline with the message built out of line: every field read of a pass over all rooms
+// passes here.
+inline void CheckField(std::size_t record_size, std::size_t offset, std::size_t size) {
+  if (offset > record_size || size > record_size - offset) [[unlikely]]
+    OutsideRecord(record_size, offset, size);
+}
+
+inline void CheckCapacity(std::size_t capacity) {
+  if (capacity > 255) [[unlikely]]
+    throw std::invalid_argument("text capacity above 255");
 }
 
 std::uint32_t ReadUint32(std::span<const std::uint8_t> record, std::size_t offset) {
