@@ -54,7 +54,7 @@ bool SaknarMatt(const IndataPost& rum) {
 std::string TForm1::RumsTransmission(const IndataPost& rum) const {
   float summa = 0.0f;
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    if (rum.Huvudyta(k).empty() && rum.Delyta(k).empty()) continue;
+    if (rum.HuvudytaBytes(k).empty() && rum.DelytaBytes(k).empty()) continue;
     const std::optional<Extended> effekt = TransEffektChange(
         DecimalFormat(rum.Antal(k)), DecimalFormat(rum.Bredd(k)), DecimalFormat(rum.Hojd(k)),
         DecimalFormat(rum.UVarde(k)), DecimalFormat(rum.TempInne(k)), DecimalFormat(rum.TempUte(k)),
