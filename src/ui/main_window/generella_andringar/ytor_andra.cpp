@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/infiltration.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/utf8.h"
+#include "project/decimal_format.h"
 #include "ui/main_window/main_window.h"
 
 using project::IndataPost;
@@ -42,7 +44,7 @@ std::string UVardeText(plat::Extended u, char separator) {
 
 bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
   const char sep = f.Separator();
-  const auto df = [&f](const std::string& text) { return f.DecimalFormat(text); };
+  const auto df = [sep](std::string text) { return project::DecimalFormat(std::move(text), sep); };
   bool karmAndrad = false;
   Huvudyta ovan;
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
