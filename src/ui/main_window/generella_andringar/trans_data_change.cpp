@@ -11,7 +11,6 @@
 
 #include "calc/infiltration.h"
 #include "calc/single.h"
-#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "project/decimal_format.h"
@@ -56,9 +55,10 @@ bool SaknarMatt(const IndataPost& rum) {
 
 std::string TForm1::RumsTransmission(const IndataPost& rum) const {
   const char sep = Separator();
-  // A stored number text in the separator in force, converted from the stored bytes in place.
+  // A stored number text in the separator in force, its bytes taken as they stand: a byte
+  // beyond ASCII, where the code page and UTF-8 differ, is in no number and fails either way.
   const auto tal = [sep](std::string_view stored) {
-    return project::DecimalFormat(Cp1252ToUtf8(stored), sep);
+    return project::DecimalFormat(std::string(stored), sep);
   };
   float summa = 0.0f;
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
