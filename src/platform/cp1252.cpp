@@ -14,13 +14,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// One pass with no early exit, which the compiler turns into a few vector operations.
-bool IsAscii(std::string_view text) {
-  unsigned char any = 0;
-  for (char c : text) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
-}
-
 char32_t CodePointOf(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
 }
@@ -81,6 +74,13 @@ std::size_t DecodeOne(std::string_view s, std::size_t pos, char32_t& cp) {
 }
 
 }  // namespace
+
+// One pass with no early exit, which the compiler turns into a few vector operations.
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
   // Most stored texts are numbers and plain names, the same bytes in both encodings.
