@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -57,7 +58,6 @@ long DecimalMagnitude(std::string_view mantissa, long exponent) {
   return -1;
 }
 
-
 // Significant digits of FloatToStr, and the lowest exponent it writes without the E form.
 constexpr int kPrecision = 15;
 constexpr int kLowestPlainExponent = -5;
@@ -76,11 +76,19 @@ bool ShortDecimal(Extended magnitude, std::string& digits, int& exponent) {
     constexpr std::uint64_t kLow = 100000000000000;  // 10^(kPrecision - 1)
     constexpr std::uint64_t kHigh = kLow * 10;
     if (!(magnitude >= 1e-6L && magnitude < static_cast<Extended>(kHigh))) return false;
-    int binary = 0;
-    const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binary), 64));
-    const int shift = 64 - binary;  // magnitude = m / 2^shift
+    // Taken from the bits, the 64-bit mantissa with its leading one and then the biased
+    // exponent: a conversion on the x87 unit would switch its rounding mode and back.
+    std::uint64_t m = 0;
+    std::uint16_t biased = 0;
+    std::memcpy(&m, &magnitude, sizeof m);
+    std::memcpy(&biased, reinterpret_cast<const unsigned char*>(&magnitude) + sizeof m,
+                sizeof biased);
+    const int binary = (biased & 0x7FFF) - 16383;  // magnitude in [2^binary, 2^(binary + 1))
+    const int shift = 63 - binary;                 // magnitude = m / 2^shift
     if (shift <= 0 || shift >= 128) return false;
-    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    // binary × log10(2) rounded down, at most one below the decimal exponent; the loop
+    // moves it up.
+    int e = (binary * 78913) >> 18;
     for (int tries = 0; tries < 3; ++tries) {
       const int k = kPrecision - 1 - e;
       if (e < kLowestPlainExponent || e >= kPrecision || k < 0 || k > 19) return false;
