@@ -1,7 +1,7 @@
 #include "platform/cp1252.h"
 
-#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace plat {
 
@@ -13,8 +13,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 char32_t CodePointOf(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
@@ -77,9 +75,16 @@ std::size_t DecodeOne(std::string_view s, std::size_t pos, char32_t& cp) {
 
 }  // namespace
 
+// One pass with no early exit, which the compiler turns into a few vector operations.
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
 std::string Cp1252ToUtf8(std::string_view cp1252) {
   // Most stored texts are numbers and plain names, the same bytes in both encodings.
-  if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return IsAscii(c); }))
+  if (IsAscii(cp1252))
     return std::string(cp1252);
   std::string out;
   out.reserve(cp1252.size());
@@ -88,7 +93,7 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return IsAscii(c); }))
+  if (IsAscii(utf8))
     return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());

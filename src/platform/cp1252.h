@@ -12,6 +12,9 @@ namespace plat {
 // text survives a round trip.
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
+// True when every byte is below 0x80: the same text in both encodings.
+bool IsAscii(std::string_view text);
+
 // One byte per character. A character the code page lacks becomes '?', and so does each
 // byte that is not part of a well-formed UTF-8 sequence.
 std::string Utf8ToCp1252(std::string_view utf8);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -57,6 +58,64 @@ long DecimalMagnitude(std::string_view mantissa, long exponent) {
   return -1;
 }
 
+// Significant digits of FloatToStr, and the lowest exponent it writes without the E form.
+constexpr int kPrecision = 15;
+constexpr int kLowestPlainExponent = -5;
+
+// The kPrecision significant digits of `magnitude` (finite, above zero) and the decimal
+// exponent of the first, rounded half to even from its exact binary value as the C library's
+// conversion rounds them, for the magnitudes written without the E form. A long double is
+// m × 2^-s with a 64-bit m, and there s <= 80 and the scale 10^k <= 10^19, so m × 10^k fits
+// 128 bits and the quotient by 2^s is exact. False where that does not hold; the caller then
+// asks the C library, at many times the cost.
+bool ShortDecimal(Extended magnitude, std::string& digits, int& exponent) {
+  if constexpr (std::numeric_limits<Extended>::digits != 64) {
+    return false;
+  } else {
+    using Wide = unsigned __int128;
+    constexpr std::uint64_t kLow = 100000000000000;  // 10^(kPrecision - 1)
+    constexpr std::uint64_t kHigh = kLow * 10;
+    if (!(magnitude >= 1e-6L && magnitude < static_cast<Extended>(kHigh))) return false;
+    // Taken from the bits, the 64-bit mantissa with its leading one and then the biased
+    // exponent: a conversion on the x87 unit would switch its rounding mode and back.
+    std::uint64_t m = 0;
+    std::uint16_t biased = 0;
+    std::memcpy(&m, &magnitude, sizeof m);
+    std::memcpy(&biased, reinterpret_cast<const unsigned char*>(&magnitude) + sizeof m,
+                sizeof biased);
+    const int binary = (biased & 0x7FFF) - 16383;  // magnitude in [2^binary, 2^(binary + 1))
+    const int shift = 63 - binary;                 // magnitude = m / 2^shift
+    if (shift <= 0 || shift >= 128) return false;
+    // binary × log10(2) rounded down, at most one below the decimal exponent; the loop
+    // moves it up.
+    int e = (binary * 78913) >> 18;
+    for (int tries = 0; tries < 3; ++tries) {
+      const int k = kPrecision - 1 - e;
+      if (e < kLowestPlainExponent || e >= kPrecision || k < 0 || k > 19) return false;
+      std::uint64_t scale = 1;
+      for (int i = 0; i < k; ++i) scale *= 10;
+      const Wide product = static_cast<Wide>(m) * scale;
+      Wide n = product >> shift;
+      const Wide rest = product - (n << shift);
+      const Wide half = Wide{1} << (shift - 1);
+      if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+      if (n >= kHigh) {
+        ++e;
+      } else if (n < kLow) {
+        --e;
+      } else {
+        char text[kPrecision];
+        auto whole = static_cast<std::uint64_t>(n);
+        for (int i = kPrecision - 1; i >= 0; --i, whole /= 10)
+          text[i] = static_cast<char>('0' + whole % 10);
+        digits.assign(text, kPrecision);
+        exponent = e;
+        return true;
+      }
+    }
+    return false;
+  }
+}
 }  // namespace
 
 std::int32_t StrToInt(const std::string& text) {
@@ -85,27 +144,21 @@ Extended StrToFloat(const std::string& text, char separator) {
   while (begin < end && text[begin] == ' ') ++begin;
   while (end > begin && text[end - 1] == ' ') --end;
 
-  // Rebuilt with a point so that the parse below never depends on the C locale.
-  std::string plain;
   std::size_t i = begin;
   bool negative = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
     ++i;
   }
+  const std::size_t mantissa_begin = i;
   std::size_t digits = 0;
   std::size_t fraction = 0;
   std::uint64_t whole = 0;  // the digits as one integer while at most 19 of them
-  for (; i < end && IsDigit(text[i]); ++i, ++digits) {
-    plain += text[i];
+  for (; i < end && IsDigit(text[i]); ++i, ++digits)
     whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
-  }
   if (i < end && text[i] == separator) {
-    plain += '.';
-    for (++i; i < end && IsDigit(text[i]); ++i, ++digits, ++fraction) {
-      plain += text[i];
+    for (++i; i < end && IsDigit(text[i]); ++i, ++digits, ++fraction)
       whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    }
   }
   if (digits == 0) NotADecimal(text);
   // The texts of a project: a few digits and no exponent. Their digits and the power of ten are
@@ -114,6 +167,10 @@ Extended StrToFloat(const std::string& text, char separator) {
     const Extended value = static_cast<Extended>(whole) / kPowersOfTen[fraction];
     return negative ? -value : value;
   }
+
+  // Rebuilt with a point so that the parse below never depends on the C locale.
+  std::string plain(text, mantissa_begin, i - mantissa_begin);
+  if (const std::size_t at = plain.find(separator); at != std::string::npos) plain[at] = '.';
   const std::size_t mantissa_length = plain.size();
 
   // Saturated far beyond the 80-bit range, so a huge exponent still over- or underflows.
@@ -157,24 +214,25 @@ std::string FloatToStr(Extended value, char separator) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
 
-  constexpr int kPrecision = 15;
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, kPrecision - 1);
-  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const auto e = scientific.find('e');
   std::string digits;
-  for (char c : scientific.substr(0, e)) {
-    if (c != '.') digits += c;
+  int exponent = 0;
+  if (!ShortDecimal(std::fabs(value), digits, exponent)) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, kPrecision - 1);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto e = scientific.find('e');
+    for (char c : scientific.substr(0, e)) {
+      if (c != '.') digits += c;
+    }
+    const auto exponent_text = scientific.substr(e + 1);
+    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                    exponent_text.data() + exponent_text.size(), exponent);
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  int exponent = 0;
-  const auto exponent_text = scientific.substr(e + 1);
-  std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
-                  exponent_text.data() + exponent_text.size(), exponent);
 
   std::string out = value < 0 ? "-" : "";
-  if (exponent >= kPrecision || exponent < -5) {
+  if (exponent >= kPrecision || exponent < kLowestPlainExponent) {
     out += digits.front();
     if (digits.size() > 1) {
       out += separator;

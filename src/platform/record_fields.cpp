@@ -11,16 +11,22 @@ namespace plat {
 
 namespace {
 
-void CheckField(std::size_t record_size, std::size_t offset, std::size_t size) {
-  if (offset > record_size || size > record_size - offset) {
-    throw std::out_of_range("record field at " + std::to_string(offset) + " of " +
-                            std::to_string(size) + " bytes lies outside a record of " +
-                            std::to_string(record_size));
-  }
+[[noreturn]] void OutsideRecord(std::size_t record_size, std::size_t offset, std::size_t size) {
+  throw std::out_of_range("record field at " + std::to_string(offset) + " of " +
+                          std::to_string(size) + " bytes lies outside a record of " +
+                          std::to_string(record_size));
 }
 
-void CheckCapacity(std::size_t capacity) {
-  if (capacity > 255) throw std::invalid_argument("text capacity above 255");
+// Inline with the message built out of line: every field read of a pass over all rooms
+// passes here.
+inline void CheckField(std::size_t record_size, std::size_t offset, std::size_t size) {
+  if (offset > record_size || size > record_size - offset) [[unlikely]]
+    OutsideRecord(record_size, offset, size);
+}
+
+inline void CheckCapacity(std::size_t capacity) {
+  if (capacity > 255) [[unlikely]]
+    throw std::invalid_argument("text capacity above 255");
 }
 
 std::uint32_t ReadUint32(std::span<const std::uint8_t> record, std::size_t offset) {
@@ -36,7 +42,7 @@ void WriteUint32(std::span<std::uint8_t> record, std::size_t offset, std::uint32
   }
 }
 
-void StoreText(std::span<std::uint8_t> record, std::size_t offset, const std::string& cp1252) {
+void StoreText(std::span<std::uint8_t> record, std::size_t offset, std::string_view cp1252) {
   record[offset] = static_cast<std::uint8_t>(cp1252.size());
   std::copy(cp1252.begin(), cp1252.end(), record.begin() + static_cast<std::ptrdiff_t>(offset + 1));
 }
@@ -56,6 +62,11 @@ void WriteText(std::span<std::uint8_t> record, std::size_t offset, std::size_t c
                std::string_view utf8) {
   CheckCapacity(capacity);
   CheckField(record.size(), offset, capacity + 1);
+  // Plain texts, nearly all, are their own Windows-1252 bytes and go in without a copy.
+  if (IsAscii(utf8)) {
+    StoreText(record, offset, utf8.substr(0, capacity));
+    return;
+  }
   std::string text = Utf8ToCp1252(utf8);
   if (text.size() > capacity) text.resize(capacity);
   StoreText(record, offset, text);
@@ -65,6 +76,10 @@ void WriteNumberText(std::span<std::uint8_t> record, std::size_t offset, std::si
                      std::string_view utf8) {
   CheckCapacity(capacity);
   CheckField(record.size(), offset, capacity + 1);
+  if (IsAscii(utf8) && utf8.size() <= capacity) {
+    StoreText(record, offset, utf8);
+    return;
+  }
   const std::string text = Utf8ToCp1252(utf8);
   if (text.size() > capacity) {
     throw ConvertError("'" + std::string(utf8) + "' får inte plats i fältet");

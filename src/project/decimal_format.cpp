@@ -3,8 +3,14 @@
 namespace project {
 
 std::string DecimalFormat(std::string text, char separator) {
-  const std::size_t at = text.find(separator == '.' ? ',' : '.');
-  if (at != std::string::npos) text[at] = separator;
+  // A plain loop: the texts are a few characters, shorter than a call to memchr is worth.
+  const char other = separator == '.' ? ',' : '.';
+  for (char& c : text) {
+    if (c == other) {
+      c = separator;
+      break;
+    }
+  }
   return text;
 }
 

@@ -74,6 +74,19 @@ TEST(Cp1252, MalformedUtf8BecomesOneQuestionMarkPerByte) {
   }
 }
 
+TEST(Cp1252, AsciiIsEveryByteBelow0x80Wherever) {
+  const std::string lang(40, 'a');
+  const struct {
+    std::string text;
+    bool ascii;
+  } cases[] = {
+      {"", true},          {"12,5", true},          {"\x7F", true},  {lang, true},
+      {"ä", false},        {"1234567\x80", false},  {"\xFF", false}, {lang + "\xE4", false},
+      {"\xE4" + lang, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsAscii(c.text), c.ascii) << c.text;
+}
+
 TEST(Cp1252, EmptyText) {
   EXPECT_EQ(Utf8ToCp1252(""), "");
   EXPECT_EQ(Cp1252ToUtf8(""), "");

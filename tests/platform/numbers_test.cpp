@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -58,6 +61,9 @@ TEST(StrToFloat, AcceptsOnlyTheGivenSeparator) {
       {" 2,5 ", ',', 2.5L},  {"+3,25", ',', 3.25L},   {",5", ',', 0.5L},
       {"5,", ',', 5.0L},     {"1,5E3", ',', 1500.0L}, {"1.5e-3", '.', 0.0015L},
       {"2E+2", '.', 200.0L}, {"-0,0", ',', 0.0L},     {"1e-6000", '.', 0.0L},
+      // More digits than 64 bits hold, with and without an exponent.
+      {" -12345678901234567890,5 ", ',', -12345678901234567890.5L},
+      {"12345678901234567890.5E-20", '.', 0.123456789012345678905L},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StrToFloat(c.text, c.separator), c.value) << c.text;
@@ -153,6 +159,70 @@ TEST(FloatToStr, GeneralFormat) {
 TEST(FloatToStr, RoundTripsThroughStrToFloat) {
   for (Extended v : {0.25L, 1523.4567L, -87.125L, 1e-3L, 65535.0L}) {
     EXPECT_EQ(StrToFloat(FloatToStr(v, ','), ','), v);
+  }
+}
+
+// The general format worked from the C library's own conversion to 15 significant digits.
+std::string GeneralFormatByTheCLibrary(Extended value, char separator) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14Le", std::fabs(value));  // d.dddddddddddddde±x
+  std::string digits = buffer[0] + std::string(buffer + 2, 14);
+  const int exponent = std::atoi(buffer + 17);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = value < 0 ? "-" : "";
+  if (exponent >= 15 || exponent < -5) {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += separator + digits.substr(1);
+    return out + "E" + std::to_string(exponent);
+  }
+  if (exponent < 0) return out + "0" + separator + std::string(-exponent - 1, '0') + digits;
+  const auto whole = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
+  return out + digits.substr(0, whole) + separator + digits.substr(whole);
+}
+
+// Values of every kind the formatting meets: any bits at every magnitude around the plain
+// range, exact ties at the 16th digit, the neighbours of the powers of ten and of the values
+// that round up to one, and differences of U-values as typed.
+std::vector<Extended> ValuesToFormat() {
+  std::vector<Extended> values;
+  std::mt19937_64 random(20261214);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+    const int binary = static_cast<int>(random() % 84) - 88;  // 2^-24 up to 2^59
+    values.push_back(std::ldexp(static_cast<Extended>(mantissa), binary));
+  }
+  for (int j = 1; j <= 15; ++j) {
+    const auto low = static_cast<std::uint64_t>(std::pow(10.0L, 15 - j));
+    for (int i = 0; i < 2000; ++i) {
+      const std::uint64_t whole = low + random() % (9 * low);
+      const std::uint64_t odd = (random() % (std::uint64_t{1} << (j - 1))) * 2 + 1;
+      values.push_back(static_cast<Extended>(whole) + std::ldexp(static_cast<Extended>(odd), -j));
+    }
+  }
+  for (int p = -7; p <= 16; ++p) {
+    for (const Extended centre : {std::pow(10.0L, p), std::pow(10.0L, p) * (1 - 5e-16L)}) {
+      Extended below = centre;
+      Extended above = centre;
+      for (int i = 0; i < 200; ++i) {
+        values.push_back(below = std::nextafter(below, 0.0L));
+        values.push_back(above = std::nextafter(above, 1e30L));
+      }
+    }
+  }
+  for (int a = 1; a <= 500; ++a)
+    for (int b = 1; b <= 500; b += 7)
+      values.push_back(StrToFloat(FloatToStr(a / 100.0L, ','), ',') -
+                       StrToFloat(FloatToStr(b / 100.0L, ','), ','));
+  return values;
+}
+
+TEST(FloatToStr, WritesEveryValueAsTheCLibraryRoundsIt) {
+  for (const Extended value : ValuesToFormat()) {
+    if (value == 0) continue;
+    for (const Extended v : {value, -value})
+      ASSERT_EQ(FloatToStr(v, ','), GeneralFormatByTheCLibrary(v, ','))
+          << std::setprecision(21) << v;
   }
 }
 

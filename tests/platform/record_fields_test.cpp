@@ -26,6 +26,9 @@ TEST(RecordText, LongerTextIsCutToTheCapacityInCharacters) {
   WriteText(record, 0, 15, "Yttervägg 20 tecken");  // 19 characters, 20 bytes of UTF-8
   EXPECT_EQ(record[0], 15);
   EXPECT_EQ(ReadText(record, 0, 15), "Yttervägg 20 te");
+  WriteText(record, 0, 15, "Bjalklag mot vind");
+  EXPECT_EQ(record[0], 15);
+  EXPECT_EQ(ReadText(record, 0, 15), "Bjalklag mot vi");
 }
 
 TEST(RecordText, BytesAfterTheTextAreKeptAndIgnored) {

@@ -173,6 +173,31 @@ TEST_F(GenerellaAndringar, ASubSurfacesUValueIsRoundedToFitItsField) {
   EXPECT_EQ(Get(1, projekt_fil::UVarde(3)), "-0,0235") << "0.1 − 0.12346 = −0.02346";
 }
 
+// A surface whose text is no number, in plain letters or with a character beyond ASCII, leaves
+// its room without a transmission; the room beside it is computed.
+TEST_F(GenerellaAndringar, ARoomWithASurfaceThatIsNoNumberHasNoTransmission) {
+  const struct {
+    Text falt;
+    const char* text;
+  } fall[] = {
+      {Antal(1), "x"},
+      {Antal(1), "1\xBD"},
+      {projekt_fil::Bredd(1), "1\xB7" "2"},
+      {projekt_fil::Paslag(1), "\xB1" "10"},
+      {projekt_fil::TempUte(1), "-18\xB0"},
+  };
+  for (const auto& f : fall) {
+    Bytes hall = Hall();
+    Put(hall, f.falt, f.text);
+    Oppna("1", {Vardagsrum(), hall});
+    Skriv(kU, kVagg, "0.3");
+    Berakna();
+    // 4 × 2.5 × 0.3 × 38 = 114, 2 × 1.2 × 1.5 × 1.0 × 38 = 136.8, 4 × 5 × 0.2 × 10 = 40.
+    EXPECT_EQ(Get(1, kTransmission), "291") << f.text;
+    EXPECT_EQ(Get(2, kTransmission), "0") << f.text;
+  }
+}
+
 TEST_F(GenerellaAndringar, TwoPartsThatSwapNamesSwapThem) {
   Oppna("2", {Vardagsrum()});
   Skriv(kNamn, kVagg, "Golv");

@@ -1,6 +1,8 @@
 // The formulas of the general changes over stored texts: one surface's transmission, a room's
 // supply-air power and its air-change flow. They are the room page's formulas, so a room shows
 // the same figures whichever of the two computed it last.
+#include <string>
+
 #include "calc/infiltration.h"
 #include "calc/tilluft.h"
 #include "calc/transmission.h"
@@ -17,15 +19,18 @@ std::optional<Extended> TForm1::TransEffektChange(const std::string& Antal,
                                                   const std::string& TempUte,
                                                   const std::string& PaSlag) const {
   const char sep = Separator();
+  // Named, so that the choice below picks one of two texts instead of copying either.
+  static const std::string kEtt = "1";
+  static const std::string kNoll = "0";
   calc::YtRad rad;
   try {
-    rad = {StrToFloat(Antal.empty() || Antal == "0" ? "1" : Antal, sep),
+    rad = {StrToFloat(Antal.empty() || Antal == kNoll ? kEtt : Antal, sep),
            StrToFloat(Bredd, sep),
            StrToFloat(Hojd, sep),
            StrToFloat(Uvarde, sep),
            StrToFloat(TempInne, sep),
            StrToFloat(TempUte, sep),
-           StrToFloat(PaSlag.empty() ? "0" : PaSlag, sep)};
+           StrToFloat(PaSlag.empty() ? kNoll : PaSlag, sep)};
   } catch (const ConvertError&) {
     return std::nullopt;
   }

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/infiltration.h"
 #include "calc/single.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "project/decimal_format.h"
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "ui/main_window/falt_hjalp.h"
@@ -52,13 +54,19 @@ bool SaknarMatt(const IndataPost& rum) {
 }  // namespace
 
 std::string TForm1::RumsTransmission(const IndataPost& rum) const {
+  const char sep = Separator();
+  // A stored number text in the separator in force, its bytes taken as they stand: a byte
+  // beyond ASCII, where the code page and UTF-8 differ, is in no number and fails either way.
+  const auto tal = [sep](std::string_view stored) {
+    return project::DecimalFormat(std::string(stored), sep);
+  };
   float summa = 0.0f;
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    if (rum.Huvudyta(k).empty() && rum.Delyta(k).empty()) continue;
+    if (rum.HuvudytaBytes(k).empty() && rum.DelytaBytes(k).empty()) continue;
     const std::optional<Extended> effekt = TransEffektChange(
-        DecimalFormat(rum.Antal(k)), DecimalFormat(rum.Bredd(k)), DecimalFormat(rum.Hojd(k)),
-        DecimalFormat(rum.UVarde(k)), DecimalFormat(rum.TempInne(k)), DecimalFormat(rum.TempUte(k)),
-        DecimalFormat(rum.Paslag(k)));
+        tal(rum.AntalBytes(k)), tal(rum.BreddBytes(k)), tal(rum.HojdBytes(k)),
+        tal(rum.UVardeBytes(k)), tal(rum.TempInneBytes(k)), tal(rum.TempUteBytes(k)),
+        tal(rum.PaslagBytes(k)));
     // As on the room page: a surface that cannot be computed leaves the room without one.
     if (!effekt) return "0";
     summa = calc::AddToSingle(summa, *effekt);

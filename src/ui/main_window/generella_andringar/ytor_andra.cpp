@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/infiltration.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/utf8.h"
+#include "project/decimal_format.h"
 #include "ui/main_window/main_window.h"
 
 using project::IndataPost;
@@ -18,18 +20,12 @@ namespace {
 
 constexpr int kUVardeTecken = 7;
 
-// The values of the main surface that its sub-surfaces below follow.
+// The main surface that its sub-surfaces below follow. Its temperatures and surcharge are
+// read from its slot when a sub-surface takes them: only its own changes write that slot.
 struct Huvudyta {
-  bool finns = false;
+  int slot = 0;  // none above yet
   std::string uVarde = "0";
-  std::string tempInne, tempUte, paslag;
 };
-
-void Minns(Huvudyta& h, const IndataPost& post, int k) {
-  h.tempInne = post.TempInne(k);
-  h.tempUte = post.TempUte(k);
-  h.paslag = post.Paslag(k);
-}
 
 // A U-value difference in its 7-character field: the general number format, with fewer
 // decimals where it would not fit, since a number cut short is another number.
@@ -48,21 +44,21 @@ std::string UVardeText(plat::Extended u, char separator) {
 
 bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
   const char sep = f.Separator();
-  const auto df = [&f](const std::string& text) { return f.DecimalFormat(text); };
+  const auto df = [sep](std::string text) { return project::DecimalFormat(std::move(text), sep); };
   bool karmAndrad = false;
   Huvudyta ovan;
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
+    if (post.HuvudytaBytes(k).empty() && post.DelytaBytes(k).empty()) continue;
     const std::string huvudyta = post.Huvudyta(k);
     const std::string delyta = post.Delyta(k);
-    if (huvudyta.empty() && delyta.empty()) continue;
     const std::string huvudNamn = df(huvudyta);
     const std::string delNamn = df(delyta);
-    const std::string bredd = post.Bredd(k);
-    const std::string hojd = post.Hojd(k);
+    // Stored bytes, compared as stored: the code page maps them one to one onto the texts.
+    const std::string bredd(post.BreddBytes(k));
+    const std::string hojd(post.HojdBytes(k));
     if (!huvudyta.empty()) {
-      ovan.finns = true;
+      ovan.slot = k;
       ovan.uVarde = df(post.UVarde(k));
-      Minns(ovan, post, k);
     }
     bool matt = false;  // a name, width or height of the slot was set
     for (const ByggdelsAndring& rad : v.byggdelar) {
@@ -78,17 +74,16 @@ bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
           post.SetUVarde(k, rad.ny[kUVarde]);
           ovan.uVarde = rad.ny[kUVarde];
         }
-        Minns(ovan, post, k);
       }
       if (del) {
         const std::string& egen = rad.ny[kUVarde].empty() ? rad.bef[kUVarde] : rad.ny[kUVarde];
         post.SetUVarde(
             k,
             UVardeText(plat::StrToFloat(egen, sep) - plat::StrToFloat(df(ovan.uVarde), sep), sep));
-        if (ovan.finns) {
-          post.SetTempInne(k, ovan.tempInne);
-          post.SetTempUte(k, ovan.tempUte);
-          post.SetPaslag(k, ovan.paslag);
+        if (ovan.slot != 0) {
+          post.SetTempInne(k, post.TempInne(ovan.slot));
+          post.SetTempUte(k, post.TempUte(ovan.slot));
+          post.SetPaslag(k, post.Paslag(ovan.slot));
         }
       }
       if (!rad.ny[kBredd].empty() && df(post.Bredd(k)) == rad.bef[kBredd]) {
@@ -109,7 +104,7 @@ bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
     if (!matt) continue;
     const bool fonster = calc::ArFonsterEllerDorr(huvudyta, delyta) ||
                          calc::ArFonsterEllerDorr(post.Huvudyta(k), post.Delyta(k));
-    const bool flyttad = bredd != post.Bredd(k) || hojd != post.Hojd(k) ||
+    const bool flyttad = bredd != post.BreddBytes(k) || hojd != post.HojdBytes(k) ||
                          huvudyta != post.Huvudyta(k) || delyta != post.Delyta(k);
     if (fonster && flyttad) karmAndrad = true;
   }
