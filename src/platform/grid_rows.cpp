@@ -1,8 +1,10 @@
 #include "platform/grid_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 namespace plat {
@@ -128,6 +130,39 @@ void GridRows::SetCell(int col, int row, std::string_view text) {
 void GridRows::AddRow(std::span<const std::string> cells) { rows_.push_back(Store(cells)); }
 
 void GridRows::AddRow(std::span<const std::string_view> cells) { rows_.push_back(Store(cells)); }
+
+void GridRows::AddRow(std::uint64_t filled, std::span<const std::string_view> texts) {
+  if (colCount_ < 64 && (filled >> colCount_) != 0)
+    throw std::invalid_argument("grid row: a cell beyond the columns");
+  if (static_cast<std::size_t>(std::popcount(filled)) != texts.size())
+    throw std::invalid_argument("grid row: texts and cells differ in number");
+  // Only the filled columns are visited: a view's rows leave most of their cells empty.
+  const std::size_t mask = MaskSize();
+  std::size_t size = mask;
+  std::uint64_t bits = filled;
+  for (const std::string_view text : texts) {
+    const std::uint64_t bit = bits & -bits;
+    bits ^= bit;
+    if (text.empty()) filled &= ~bit;
+    else size += LengthSize(text.size()) + text.size();
+  }
+  if (filled == 0) {
+    rows_.push_back(emptyRow_);
+    return;
+  }
+  char* const row = Allocate(size);
+  std::memset(row, 0, mask);
+  for (std::size_t i = 0; i < mask && i < sizeof filled; ++i)
+    row[i] = static_cast<char>(filled >> (8 * i));
+  char* out = row + mask;
+  for (const std::string_view text : texts) {
+    if (text.empty()) continue;
+    out = PutLength(out, text.size());
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  }
+  rows_.push_back(row);
+}
 
 void GridRows::Resize(int n) {
   n = std::max(n, 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 
 class SummaRader {
  public:
-  // Runs `bygg` on a view of `kolumner` columns and puts what it built into `grid`, also when
+  // Runs `bygg` on a view of `kolumner` columns (1 to 64, else std::invalid_argument) and puts what it built into `grid`, also when
   // it ends by an error, so the rooms before the failing one stay shown.
   static void Bygg(plat::StringGrid& grid, int kolumner,
                    const std::function<void(SummaRader&)>& bygg);
@@ -25,12 +26,18 @@ class SummaRader {
   // Writes a cell of a data row the view has.
   void Skriv(int kolumn, int rad, std::string_view text) {
     // Inline: the views write millions of cells, nearly all into the open rows.
-    const auto cell =
-        static_cast<std::size_t>(rad - forstaOppna_) * static_cast<std::size_t>(kolumner_) +
-        static_cast<std::size_t>(kolumn);
-    if (rad >= forstaOppna_ && kolumn >= 0 && kolumn < kolumner_ && cell < oppna_.size()) {
+    if (rad >= forstaOppna_ && kolumn >= 0 && kolumn < kolumner_ &&
+        static_cast<std::size_t>(rad - forstaOppna_) < fyllda_.size()) {
+      const auto oppen = static_cast<std::size_t>(rad - forstaOppna_);
+      const std::uint64_t bit = std::uint64_t{1} << kolumn;
+      if (text.empty()) {
+        fyllda_[oppen] &= ~bit;
+        return;
+      }
+      fyllda_[oppen] |= bit;
       // A rewritten cell leaves its old text behind until the next packing.
-      oppna_[cell] = {text_.size(), text.size()};
+      oppna_[oppen * static_cast<std::size_t>(kolumner_) + static_cast<std::size_t>(kolumn)] = {
+          text_.size(), text.size()};
       text_.append(text);
     } else {
       SkrivUtanforOppna(kolumn, rad, text);
@@ -53,15 +60,16 @@ class SummaRader {
     std::size_t size = 0;
   };
 
-  int kolumner_;
+  int kolumner_;  // at most 64: an open row marks its written cells in one word
   int rad_;
   int forstaOppna_;  // the row of the first open cells
   // The rows written lately are open, at least a room's rows behind the counter; the rows
   // before them are packed (a cell written there later is rewritten in place, only slower).
   // The open cells' texts follow one another in one buffer, so a cell costs no allocation of
-  // its own.
+  // its own, and a packed row costs only its written cells.
   plat::GridRows packade_;
-  std::vector<Cell> oppna_;
+  std::vector<std::uint64_t> fyllda_;  // an open row's written cells, bit c for column c
+  std::vector<Cell> oppna_;  // the open rows' cells, a row's columns side by side
   std::string text_;
   std::string kvarText_;  // the texts of the rows left open, gathered while packing
   std::vector<std::string_view> radensTexter_;  // one row's texts on their way to the packing
