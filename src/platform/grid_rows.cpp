@@ -35,6 +35,26 @@ const char* GetLength(const char* in, std::size_t& n) {
   }
 }
 
+// A cell's text is mostly a few bytes: copied without a call.
+char* PutText(char* out, std::string_view text) {
+  const char* const in = text.data();
+  const std::size_t n = text.size();
+  if (n > 16) {
+    std::memcpy(out, in, n);
+  } else if (n >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + n - 8, in + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + n - 4, in + n - 4, 4);
+  } else if (n > 0) {
+    out[0] = in[0];
+    out[n / 2] = in[n / 2];
+    out[n - 1] = in[n - 1];
+  }
+  return out + n;
+}
+
 }  // namespace
 
 GridRows::GridRows(int colCount, int rowCount) : colCount_(std::max(colCount, 1)) {
@@ -155,12 +175,8 @@ void GridRows::AddRow(std::uint64_t filled, std::span<const std::string_view> te
   for (std::size_t i = 0; i < mask && i < sizeof filled; ++i)
     row[i] = static_cast<char>(filled >> (8 * i));
   char* out = row + mask;
-  for (const std::string_view text : texts) {
-    if (text.empty()) continue;
-    out = PutLength(out, text.size());
-    std::memcpy(out, text.data(), text.size());
-    out += text.size();
-  }
+  for (const std::string_view text : texts)
+    if (!text.empty()) out = PutText(PutLength(out, text.size()), text);
   rows_.push_back(row);
 }
 

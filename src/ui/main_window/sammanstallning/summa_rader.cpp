@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -57,7 +59,7 @@ void SummaRader::SkrivUtanforOppna(int kolumn, int rad, std::string_view text) {
 void SummaRader::Packa(int kvar) {
   const auto kolumner = static_cast<std::size_t>(kolumner_);
   const std::size_t klara = fyllda_.size() - static_cast<std::size_t>(kvar);
-  const char* const text = text_.data();
+  const char* const text = text_.data.get();
   for (std::size_t r = 0; r < klara; ++r) {
     std::size_t n = 0;
     for (std::uint64_t bits = fyllda_[r]; bits != 0; bits &= bits - 1) {
@@ -67,18 +69,27 @@ void SummaRader::Packa(int kvar) {
     packade_.AddRow(fyllda_[r], std::span<const std::string_view>(radensTexter_.data(), n));
   }
   // The rows left open move to the front, their texts into a buffer of their own.
-  kvarText_.clear();
+  kvarText_.storlek = 0;
+  if (kvarText_.kapacitet < text_.kapacitet) kvarText_.Vaxa(text_.kapacitet);
   for (std::size_t r = klara; r < fyllda_.size(); ++r) {
     for (std::uint64_t bits = fyllda_[r]; bits != 0; bits &= bits - 1) {
       const auto c = static_cast<std::size_t>(std::countr_zero(bits));
       const Cell cell = oppna_[r * kolumner + c];
-      oppna_[(r - klara) * kolumner + c] = {kvarText_.size(), cell.size};
-      kvarText_.append(text + cell.at, cell.size);
+      oppna_[(r - klara) * kolumner + c] = {kvarText_.storlek, cell.size};
+      kvarText_.LaggTill({text + cell.at, cell.size});
     }
   }
   fyllda_.erase(fyllda_.begin(), fyllda_.begin() + static_cast<std::ptrdiff_t>(klara));
   forstaOppna_ += static_cast<int>(klara);
   std::swap(text_, kvarText_);
+}
+
+void SummaRader::Texter::Vaxa(std::size_t mer) {
+  const std::size_t ny = std::max({kapacitet * 2, storlek + mer, std::size_t{4096}});
+  auto storre = std::make_unique_for_overwrite<char[]>(ny);
+  if (storlek > 0) std::memcpy(storre.get(), data.get(), storlek);
+  data = std::move(storre);
+  kapacitet = ny;
 }
 
 void SummaRader::Visa(plat::StringGrid& grid) {

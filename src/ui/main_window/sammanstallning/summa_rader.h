@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,9 +38,10 @@ class SummaRader {
       }
       fyllda_[oppen] |= bit;
       // A rewritten cell leaves its old text behind until the next packing.
+      if (text.size() > text_.Ledigt()) text_.Vaxa(text.size());
       oppna_[oppen * static_cast<std::size_t>(kolumner_) + static_cast<std::size_t>(kolumn)] = {
-          text_.size(), text.size()};
-      text_.append(text);
+          text_.storlek, text.size()};
+      text_.LaggTill(text);
     } else {
       SkrivUtanforOppna(kolumn, rad, text);
     }
@@ -59,6 +62,35 @@ class SummaRader {
     std::size_t at = 0;
     std::size_t size = 0;
   };
+  // Texts one after another. A cell's text is mostly a few bytes, copied here without a call.
+  struct Texter {
+    std::size_t Ledigt() const { return kapacitet - storlek; }
+    // Room for `mer` bytes more, the texts kept.
+    void Vaxa(std::size_t mer);
+    // `text` at the end; there is room for it.
+    void LaggTill(std::string_view text) {
+      char* const till = data.get() + storlek;
+      const char* const fran = text.data();
+      const std::size_t n = text.size();
+      storlek += n;
+      if (n > 16) {
+        std::memcpy(till, fran, n);
+      } else if (n >= 8) {
+        std::memcpy(till, fran, 8);
+        std::memcpy(till + n - 8, fran + n - 8, 8);
+      } else if (n >= 4) {
+        std::memcpy(till, fran, 4);
+        std::memcpy(till + n - 4, fran + n - 4, 4);
+      } else if (n > 0) {
+        till[0] = fran[0];
+        till[n / 2] = fran[n / 2];
+        till[n - 1] = fran[n - 1];
+      }
+    }
+    std::unique_ptr<char[]> data;
+    std::size_t storlek = 0;
+    std::size_t kapacitet = 0;
+  };
 
   int kolumner_;  // at most 64: an open row marks its written cells in one word
   int rad_;
@@ -70,7 +102,7 @@ class SummaRader {
   plat::GridRows packade_;
   std::vector<std::uint64_t> fyllda_;  // an open row's written cells, bit c for column c
   std::vector<Cell> oppna_;  // the open rows' cells, a row's columns side by side
-  std::string text_;
-  std::string kvarText_;  // the texts of the rows left open, gathered while packing
+  Texter text_;
+  Texter kvarText_;  // the texts of the rows left open, gathered while packing
   std::vector<std::string_view> radensTexter_;  // one row's texts on their way to the packing
 };
