@@ -1,7 +1,6 @@
 #include "platform/grid_rows.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -154,18 +153,19 @@ void GridRows::AddRow(std::span<const std::string_view> cells) { rows_.push_back
 void GridRows::AddRow(std::uint64_t filled, std::span<const std::string_view> texts) {
   if (colCount_ < 64 && (filled >> colCount_) != 0)
     throw std::invalid_argument("grid row: a cell beyond the columns");
-  if (static_cast<std::size_t>(std::popcount(filled)) != texts.size())
-    throw std::invalid_argument("grid row: texts and cells differ in number");
   // Only the filled columns are visited: a view's rows leave most of their cells empty.
   const std::size_t mask = MaskSize();
   std::size_t size = mask;
   std::uint64_t bits = filled;
-  for (const std::string_view text : texts) {
+  std::size_t i = 0;
+  for (; i < texts.size() && bits != 0; ++i) {
     const std::uint64_t bit = bits & -bits;
     bits ^= bit;
-    if (text.empty()) filled &= ~bit;
-    else size += LengthSize(text.size()) + text.size();
+    if (texts[i].empty()) filled &= ~bit;
+    else size += LengthSize(texts[i].size()) + texts[i].size();
   }
+  if (i != texts.size() || bits != 0)
+    throw std::invalid_argument("grid row: texts and cells differ in number");
   if (filled == 0) {
     rows_.push_back(emptyRow_);
     return;
