@@ -156,16 +156,16 @@ void GridRows::AddRow(std::uint64_t filled, std::span<const std::string_view> te
   // Only the filled columns are visited: a view's rows leave most of their cells empty.
   const std::size_t mask = MaskSize();
   std::size_t size = mask;
+  const auto differ = [] { throw std::invalid_argument("grid row: texts and cells differ"); };
   std::uint64_t bits = filled;
-  std::size_t i = 0;
-  for (; i < texts.size() && bits != 0; ++i) {
+  for (const std::string_view text : texts) {
+    if (bits == 0) differ();
     const std::uint64_t bit = bits & -bits;
     bits ^= bit;
-    if (texts[i].empty()) filled &= ~bit;
-    else size += LengthSize(texts[i].size()) + texts[i].size();
+    if (text.empty()) filled &= ~bit;
+    else size += LengthSize(text.size()) + text.size();
   }
-  if (i != texts.size() || bits != 0)
-    throw std::invalid_argument("grid row: texts and cells differ in number");
+  if (bits != 0) differ();
   if (filled == 0) {
     rows_.push_back(emptyRow_);
     return;
