@@ -392,10 +392,5 @@ std::string_view IndataVy::TempInneBytes(int k) const { return Stored(bytes_, kT
 std::string_view IndataVy::TempUteBytes(int k) const { return Stored(bytes_, kTempUte, k); }
 std::string_view IndataVy::PaslagBytes(int k) const { return Stored(bytes_, kPaslag, k); }
 std::string_view IndataVy::AntalBytes(int k) const { return Stored(bytes_, kAntal, k); }
-IndataVy::Yta IndataVy::YtaBytes(int k) const {
-  return {Stored(bytes_, kHuvudyta, k), Stored(bytes_, kDelyta, k), Stored(bytes_, kAntal, k),
-          Stored(bytes_, kBredd, k),    Stored(bytes_, kHojd, k),   Stored(bytes_, kUVarde, k),
-          Stored(bytes_, kTempInne, k), Stored(bytes_, kTempUte, k), Stored(bytes_, kPaslag, k)};
-}
 
 }  // namespace project

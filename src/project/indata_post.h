@@ -203,11 +203,6 @@ class IndataVy {
   std::string_view TempUteBytes(int k) const;
   std::string_view PaslagBytes(int k) const;
   std::string_view AntalBytes(int k) const;
-  // Surface slot k's texts above all at once, the slot checked once.
-  struct Yta {
-    std::string_view huvudyta, delyta, antal, bredd, hojd, uVarde, tempInne, tempUte, paslag;
-  };
-  Yta YtaBytes(int k) const;
 
  private:
   std::span<const std::uint8_t, IndataPost::kSize> bytes_;

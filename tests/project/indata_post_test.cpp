@@ -354,23 +354,6 @@ TEST(IndataPost, AViewOverStoredBytesReadsTheSummaryTextsInPlace) {
     EXPECT_THROW((vy.*bytes)(IndataPost::kYtor + 1), std::out_of_range);
   }
   EXPECT_EQ(vy.HuvudytaBytes(30), "Ytterd\xF6rr");
-
-  for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    const project::IndataVy::Yta yta = vy.YtaBytes(k);
-    const std::vector<std::pair<std::string_view, std::string_view>> par = {
-        {yta.huvudyta, vy.HuvudytaBytes(k)}, {yta.delyta, vy.DelytaBytes(k)},
-        {yta.antal, vy.AntalBytes(k)},       {yta.bredd, vy.BreddBytes(k)},
-        {yta.hojd, vy.HojdBytes(k)},         {yta.uVarde, vy.UVardeBytes(k)},
-        {yta.tempInne, vy.TempInneBytes(k)}, {yta.tempUte, vy.TempUteBytes(k)},
-        {yta.paslag, vy.PaslagBytes(k)},
-    };
-    for (std::size_t i = 0; i < par.size(); ++i) {
-      EXPECT_EQ(par[i].first.data(), par[i].second.data()) << k << " " << i;
-      EXPECT_EQ(par[i].first.size(), par[i].second.size()) << k << " " << i;
-    }
-  }
-  EXPECT_THROW(vy.YtaBytes(0), std::out_of_range);
-  EXPECT_THROW(vy.YtaBytes(IndataPost::kYtor + 1), std::out_of_range);
 }
 
 TEST(IndataPost, RewriteLeavesEveryOtherByteAsStored) {

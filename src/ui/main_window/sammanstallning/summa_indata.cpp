@@ -103,18 +103,19 @@ void TForm1::VisaIndata() {
       }
 
       for (int k = 1; k <= IndataPost::kYtor; ++k) {
-        const project::IndataVy::Yta t = rum.YtaBytes(k);
-        if (t.huvudyta.empty() && t.delyta.empty()) continue;
+        const std::string_view huvudyta = rum.HuvudytaBytes(k);
+        const std::string_view delyta = rum.DelytaBytes(k);
+        if (huvudyta.empty() && delyta.empty()) continue;
         const int yta = r.Rad();
-        r.Skriv(kHuvudyta, yta, huvudytor[static_cast<std::size_t>(k - 1)].Text(t.huvudyta));
-        r.Skriv(kDelyta, yta, delytor[static_cast<std::size_t>(k - 1)].Text(t.delyta));
-        r.Skriv(kAntal, yta, falt.Decimal(t.antal, sep));
-        r.Skriv(kBredd, yta, falt.Decimal(t.bredd, sep));
-        r.Skriv(kHojd, yta, falt.Decimal(t.hojd, sep));
-        r.Skriv(kUVarde, yta, falt.Decimal(t.uVarde, sep));
-        r.Skriv(kTempInne, yta, falt.Decimal(t.tempInne, sep));
-        r.Skriv(kTempUte, yta, falt.Decimal(t.tempUte, sep));
-        r.Skriv(kPaslag, yta, falt.Decimal(t.paslag, sep));
+        r.Skriv(kHuvudyta, yta, huvudytor[static_cast<std::size_t>(k - 1)].Text(huvudyta));
+        r.Skriv(kDelyta, yta, delytor[static_cast<std::size_t>(k - 1)].Text(delyta));
+        r.Skriv(kAntal, yta, falt.Decimal(rum.AntalBytes(k), sep));
+        r.Skriv(kBredd, yta, falt.Decimal(rum.BreddBytes(k), sep));
+        r.Skriv(kHojd, yta, falt.Decimal(rum.HojdBytes(k), sep));
+        r.Skriv(kUVarde, yta, falt.Decimal(rum.UVardeBytes(k), sep));
+        r.Skriv(kTempInne, yta, falt.Decimal(rum.TempInneBytes(k), sep));
+        r.Skriv(kTempUte, yta, falt.Decimal(rum.TempUteBytes(k), sep));
+        r.Skriv(kPaslag, yta, falt.Decimal(rum.PaslagBytes(k), sep));
         r.NastaRad();
       }
     });
