@@ -154,7 +154,8 @@ void ProjektFil::LasVarjeRum(const std::function<void(std::int64_t n, IndataVy)>
     fil.Seek(forsta);
     fil.ReadRecords(del);
     for (std::size_t at = 0; at < del.size(); at += kSize)
-      besok(forsta + static_cast<std::int64_t>(at / kSize), IndataVy(del.subspan(at).first<kSize>()));
+      besok(forsta + static_cast<std::int64_t>(at / kSize),
+            IndataVy(del.subspan(at).first<kSize>()));
   }
   fil.Close();
 }

@@ -62,8 +62,8 @@ TEST(GridRows, ARowGivenByItsFilledCellsIsStoredAsTheWholeRow) {
     SCOPED_TRACE(kolumner);
     GridRows given(kolumner), whole(kolumner);
     const int marks = std::min(kolumner, 64);
-    for (const std::uint64_t monster : {0x0ull, 0x1ull, 0x5555555555555555ull, ~0x0ull,
-                                        0x8000000000000001ull, 0xF0ull}) {
+    for (const std::uint64_t monster :
+         {0x0ull, 0x1ull, 0x5555555555555555ull, ~0x0ull, 0x8000000000000001ull, 0xF0ull}) {
       const std::uint64_t filled = marks == 64 ? monster : monster & ((1ull << marks) - 1);
       std::vector<std::string> texter;
       std::vector<std::string> rad(static_cast<std::size_t>(kolumner));

@@ -54,8 +54,7 @@ void TForm1::VisaIndata() {
   Matt langdM, breddM, hojdM;
   const auto matt = [&](std::string_view text, Matt& senast) -> const std::string& {
     if (senast.visad.empty() || text != senast.text) {
-      senast.visad =
-          plat::FloatToStr(plat::StrToFloat(DecimalFormat(std::string(text)), sep), sep);
+      senast.visad = plat::FloatToStr(plat::StrToFloat(DecimalFormat(std::string(text)), sep), sep);
       senast.text = text;
     }
     return senast.visad;

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +16,9 @@
 
 class SummaRader {
  public:
-  // Runs `bygg` on a view of `kolumner` columns (1 to 64, else std::invalid_argument) and puts what it built into `grid`, also when
-  // it ends by an error, so the rooms before the failing one stay shown.
+  // Runs `bygg` on a view of `kolumner` columns (1 to 64, else std::invalid_argument) and puts what
+  // it built into `grid`, also when it ends by an error, so the rooms before the failing one stay
+  // shown.
   static void Bygg(plat::StringGrid& grid, int kolumner,
                    const std::function<void(SummaRader&)>& bygg);
 
@@ -101,7 +102,7 @@ class SummaRader {
   // its own, and a packed row costs only its written cells.
   plat::GridRows packade_;
   std::vector<std::uint64_t> fyllda_;  // an open row's written cells, bit c for column c
-  std::vector<Cell> oppna_;  // the open rows' cells, a row's columns side by side
+  std::vector<Cell> oppna_;            // the open rows' cells, a row's columns side by side
   Texter text_;
   Texter kvarText_;  // the texts of the rows left open, gathered while packing
   std::vector<std::string_view> radensTexter_;  // one row's texts on their way to the packing
