@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 namespace plat {
@@ -31,6 +32,26 @@ const char* GetLength(const char* in, std::size_t& n) {
     n |= static_cast<std::size_t>(byte & 0x7f) << shift;
     if (!(byte & 0x80)) return in;
   }
+}
+
+// A cell's text is mostly a few bytes: copied without a call.
+char* PutText(char* out, std::string_view text) {
+  const char* const in = text.data();
+  const std::size_t n = text.size();
+  if (n > 16) {
+    std::memcpy(out, in, n);
+  } else if (n >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + n - 8, in + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + n - 4, in + n - 4, 4);
+  } else if (n > 0) {
+    out[0] = in[0];
+    out[n / 2] = in[n / 2];
+    out[n - 1] = in[n - 1];
+  }
+  return out + n;
 }
 
 }  // namespace
@@ -128,6 +149,36 @@ void GridRows::SetCell(int col, int row, std::string_view text) {
 void GridRows::AddRow(std::span<const std::string> cells) { rows_.push_back(Store(cells)); }
 
 void GridRows::AddRow(std::span<const std::string_view> cells) { rows_.push_back(Store(cells)); }
+
+void GridRows::AddRow(std::uint64_t filled, std::span<const std::string_view> texts) {
+  if (colCount_ < 64 && (filled >> colCount_) != 0)
+    throw std::invalid_argument("grid row: a cell beyond the columns");
+  // Only the filled columns are visited: a view's rows leave most of their cells empty.
+  const std::size_t mask = MaskSize();
+  std::size_t size = mask;
+  const auto differ = [] { throw std::invalid_argument("grid row: texts and cells differ"); };
+  std::uint64_t bits = filled;
+  for (const std::string_view text : texts) {
+    if (bits == 0) differ();
+    const std::uint64_t bit = bits & -bits;
+    bits ^= bit;
+    if (text.empty()) filled &= ~bit;
+    else size += LengthSize(text.size()) + text.size();
+  }
+  if (bits != 0) differ();
+  if (filled == 0) {
+    rows_.push_back(emptyRow_);
+    return;
+  }
+  char* const row = Allocate(size);
+  std::memset(row, 0, mask);
+  for (std::size_t i = 0; i < mask && i < sizeof filled; ++i)
+    row[i] = static_cast<char>(filled >> (8 * i));
+  char* out = row + mask;
+  for (const std::string_view text : texts)
+    if (!text.empty()) out = PutText(PutLength(out, text.size()), text);
+  rows_.push_back(row);
+}
 
 void GridRows::Resize(int n) {
   n = std::max(n, 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,6 +31,11 @@ class GridRows {
   // A row at the end, cut or padded with empty texts to the column count.
   void AddRow(std::span<const std::string> cells);
   void AddRow(std::span<const std::string_view> cells);
+  // A row at the end given by its filled cells alone, for a builder that knows them: bit c of
+  // `filled` set for each column c (below 64) holding text, `texts` their texts in column
+  // order, one a bit. An empty text leaves its cell empty. A bit at or beyond the column count,
+  // or a count of texts other than the bits', raises std::invalid_argument.
+  void AddRow(std::uint64_t filled, std::span<const std::string_view> texts);
   // Cuts the rows to `n` or adds empty ones.
   void Resize(int n);
   // Each row cut or padded with empty texts.

@@ -372,4 +372,25 @@ std::string_view IndataPost::TempUteBytes(int k) const { return Stored(bytes_, k
 std::string_view IndataPost::PaslagBytes(int k) const { return Stored(bytes_, kPaslag, k); }
 std::string_view IndataPost::AntalBytes(int k) const { return Stored(bytes_, kAntal, k); }
 
+std::int32_t IndataVy::AntalLikaRum() const { return plat::ReadInt32(bytes_, kAntalLikaRum); }
+std::string_view IndataVy::InfoBytes() const { return Stored(bytes_, kAnl1); }
+std::string_view IndataVy::RumsnamnBytes() const { return Stored(bytes_, kRumsnamn); }
+std::string_view IndataVy::FlowBytes() const { return Stored(bytes_, kFlow); }
+std::string_view IndataVy::TilluftsTempRumBytes() const { return Stored(bytes_, kTilluftsTempRum); }
+std::string_view IndataVy::InfiltrationsFlowBytes() const {
+  return Stored(bytes_, kInfiltrationsFlow);
+}
+std::string_view IndataVy::RumsLangdBytes() const { return Stored(bytes_, kRumsLangd); }
+std::string_view IndataVy::RumsBreddBytes() const { return Stored(bytes_, kRumsBredd); }
+std::string_view IndataVy::RumsHojdBytes() const { return Stored(bytes_, kRumsHojd); }
+std::string_view IndataVy::HuvudytaBytes(int k) const { return Stored(bytes_, kHuvudyta, k); }
+std::string_view IndataVy::DelytaBytes(int k) const { return Stored(bytes_, kDelyta, k); }
+std::string_view IndataVy::UVardeBytes(int k) const { return Stored(bytes_, kUVarde, k); }
+std::string_view IndataVy::BreddBytes(int k) const { return Stored(bytes_, kBredd, k); }
+std::string_view IndataVy::HojdBytes(int k) const { return Stored(bytes_, kHojd, k); }
+std::string_view IndataVy::TempInneBytes(int k) const { return Stored(bytes_, kTempInne, k); }
+std::string_view IndataVy::TempUteBytes(int k) const { return Stored(bytes_, kTempUte, k); }
+std::string_view IndataVy::PaslagBytes(int k) const { return Stored(bytes_, kPaslag, k); }
+std::string_view IndataVy::AntalBytes(int k) const { return Stored(bytes_, kAntal, k); }
+
 }  // namespace project

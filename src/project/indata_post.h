@@ -176,4 +176,36 @@ class IndataPost : public PostBytes<5154> {
   std::span<std::uint8_t, kReservSize> Reserv();
 };
 
+// A stored room read where it lies, without a copy into an IndataPost: what the summary's
+// input view lists of every room, as IndataPost's accessors of the same names give it. Valid
+// while the bytes it looks at are.
+class IndataVy {
+ public:
+  explicit IndataVy(std::span<const std::uint8_t, IndataPost::kSize> bytes) : bytes_(bytes) {}
+
+  std::span<const std::uint8_t, IndataPost::kSize> Bytes() const { return bytes_; }
+
+  std::int32_t AntalLikaRum() const;
+  std::string_view InfoBytes() const;
+  std::string_view RumsnamnBytes() const;
+  std::string_view FlowBytes() const;
+  std::string_view TilluftsTempRumBytes() const;
+  std::string_view InfiltrationsFlowBytes() const;
+  std::string_view RumsLangdBytes() const;
+  std::string_view RumsBreddBytes() const;
+  std::string_view RumsHojdBytes() const;
+  std::string_view HuvudytaBytes(int k) const;
+  std::string_view DelytaBytes(int k) const;
+  std::string_view UVardeBytes(int k) const;
+  std::string_view BreddBytes(int k) const;
+  std::string_view HojdBytes(int k) const;
+  std::string_view TempInneBytes(int k) const;
+  std::string_view TempUteBytes(int k) const;
+  std::string_view PaslagBytes(int k) const;
+  std::string_view AntalBytes(int k) const;
+
+ private:
+  std::span<const std::uint8_t, IndataPost::kSize> bytes_;
+};
+
 }  // namespace project

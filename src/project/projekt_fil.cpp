@@ -137,6 +137,11 @@ void ProjektFil::SkrivRum(std::int64_t n, const IndataPost& post) const {
 
 void ProjektFil::LasVarjeRum(
     const std::function<void(std::int64_t n, const IndataPost&)>& besok) const {
+  LasVarjeRum(std::function<void(std::int64_t, IndataVy)>(
+      [&](std::int64_t n, IndataVy rum) { besok(n, IndataPost(rum.Bytes())); }));
+}
+
+void ProjektFil::LasVarjeRum(const std::function<void(std::int64_t n, IndataVy)>& besok) const {
   constexpr std::size_t kSize = IndataPost::kSize;
   plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
   fil.OpenReadOnly();
@@ -149,7 +154,8 @@ void ProjektFil::LasVarjeRum(
     fil.Seek(forsta);
     fil.ReadRecords(del);
     for (std::size_t at = 0; at < del.size(); at += kSize)
-      besok(forsta + static_cast<std::int64_t>(at / kSize), IndataPost(del.subspan(at, kSize)));
+      besok(forsta + static_cast<std::int64_t>(at / kSize),
+            IndataVy(del.subspan(at).first<kSize>()));
   }
   fil.Close();
 }

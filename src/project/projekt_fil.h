@@ -78,6 +78,8 @@ class ProjektFil {
   void SkrivRum(std::int64_t n, const IndataPost& post) const;
   // Shows every room in file order, room 1 first, read in blocks; the file is only read.
   void LasVarjeRum(const std::function<void(std::int64_t n, const IndataPost&)>& besok) const;
+  // The same pass showing each room where it lies in the block read, without a copy.
+  void LasVarjeRum(const std::function<void(std::int64_t n, IndataVy)>& besok) const;
 
   // ---- The project as a whole: saving it under another name and deleting it ----
   // Whether `annan`'s project file is this one's, also under another spelling (a link, "..",

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +53,56 @@ TEST(GridRows, RowsOfViewsAndOfStringsAreStoredAlike) {
   ASSERT_EQ(rows.RowCount(), 3);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(rows.Cell(c, r), vantat[r][c]) << c << "," << r;
+}
+
+TEST(GridRows, ARowGivenByItsFilledCellsIsStoredAsTheWholeRow) {
+  // Column counts around whole bytes of the marks, up to the 64 a word of marks holds; each
+  // row fills the columns of its pattern, some of them with empty texts.
+  for (const int kolumner : {1, 7, 8, 9, 16, 63, 64, 70}) {
+    SCOPED_TRACE(kolumner);
+    GridRows given(kolumner), whole(kolumner);
+    const int marks = std::min(kolumner, 64);
+    for (const std::uint64_t monster :
+         {0x0ull, 0x1ull, 0x5555555555555555ull, ~0x0ull, 0x8000000000000001ull, 0xF0ull}) {
+      const std::uint64_t filled = marks == 64 ? monster : monster & ((1ull << marks) - 1);
+      std::vector<std::string> texter;
+      std::vector<std::string> rad(static_cast<std::size_t>(kolumner));
+      for (int c = 0; c < marks; ++c) {
+        if (!((filled >> c) & 1)) continue;
+        std::string text;
+        if (c % 5 != 3) {
+          text = std::to_string(c) + "ö";
+          text.append(static_cast<std::size_t>(c) * 3, 'x');
+        }
+        texter.push_back(text);
+        rad[static_cast<std::size_t>(c)] = texter.back();
+      }
+      const std::vector<std::string_view> vyer(texter.begin(), texter.end());
+      given.AddRow(filled, vyer);
+      whole.AddRow(rad);
+    }
+    ASSERT_EQ(given.RowCount(), whole.RowCount());
+    for (int r = 0; r < whole.RowCount(); ++r)
+      for (int c = 0; c < kolumner; ++c)
+        ASSERT_EQ(given.Cell(c, r), whole.Cell(c, r)) << c << "," << r;
+    // Rewritten afterwards like any row.
+    given.SetCell(0, 2, "ny");
+    EXPECT_EQ(given.Cell(0, 2), "ny");
+  }
+}
+
+TEST(GridRows, ARowOfFilledCellsThatDoNotMatchItsMarksIsRefused) {
+  GridRows rows(3);
+  const std::vector<std::string_view> tva = {"a", "b"};
+  EXPECT_THROW(rows.AddRow(0b1000, std::span<const std::string_view>(tva).first(1)),
+               std::invalid_argument);
+  EXPECT_THROW(rows.AddRow(0b001, tva), std::invalid_argument);
+  EXPECT_THROW(rows.AddRow(0b111, tva), std::invalid_argument);
+  EXPECT_EQ(rows.RowCount(), 0);
+  rows.AddRow(0b101, tva);
+  EXPECT_EQ(rows.Cell(0, 0), "a");
+  EXPECT_EQ(rows.Cell(1, 0), "");
+  EXPECT_EQ(rows.Cell(2, 0), "b");
 }
 
 TEST(GridRows, EmptyRowsShareTheirBytesAndStayApartWhenWritten) {

@@ -297,6 +297,65 @@ TEST(IndataPost, StoredBytesOfTheSummaryTextsAreTheirTextsInTheCodePage) {
   EXPECT_EQ(post.HuvudytaBytes(30), "Ytterd\xF6rr");
 }
 
+TEST(IndataPost, AViewOverStoredBytesReadsTheSummaryTextsInPlace) {
+  std::vector<std::uint8_t> stored(IndataPost::kSize);
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    stored[i] = static_cast<std::uint8_t>(i * 131 + 17);
+  IndataPost post(stored);
+  post.SetRumsnamn("Kök åäö €");
+  post.SetRumsLangd("4,5");
+  post.SetRumsHojd("");
+  post.SetAntalLikaRum(-7);
+  post.SetHuvudyta(30, "Ytterdörr");
+  const project::IndataVy vy(post.Bytes());
+
+  EXPECT_EQ(vy.Bytes().data(), post.Bytes().data());
+  EXPECT_EQ(vy.AntalLikaRum(), -7);
+  using Text = std::pair<std::string (IndataPost::*)() const,
+                         std::string_view (project::IndataVy::*)() const>;
+  const std::vector<Text> texter = {
+      {&IndataPost::Info, &project::IndataVy::InfoBytes},
+      {&IndataPost::Rumsnamn, &project::IndataVy::RumsnamnBytes},
+      {&IndataPost::Flow, &project::IndataVy::FlowBytes},
+      {&IndataPost::TilluftsTempRum, &project::IndataVy::TilluftsTempRumBytes},
+      {&IndataPost::InfiltrationsFlow, &project::IndataVy::InfiltrationsFlowBytes},
+      {&IndataPost::RumsLangd, &project::IndataVy::RumsLangdBytes},
+      {&IndataPost::RumsBredd, &project::IndataVy::RumsBreddBytes},
+      {&IndataPost::RumsHojd, &project::IndataVy::RumsHojdBytes},
+  };
+  for (const auto& [text, bytes] : texter) {
+    const std::string_view visad = (vy.*bytes)();
+    EXPECT_EQ(plat::Cp1252ToUtf8(visad), (post.*text)());
+    // In the record itself, not in a copy.
+    EXPECT_GE(reinterpret_cast<const std::uint8_t*>(visad.data()), post.Bytes().data());
+    EXPECT_LE(reinterpret_cast<const std::uint8_t*>(visad.data()) + visad.size(),
+              post.Bytes().data() + IndataPost::kSize);
+  }
+  EXPECT_EQ(vy.RumsLangdBytes(), "4,5");
+  EXPECT_EQ(vy.RumsHojdBytes(), "");
+
+  using Slot = std::pair<std::string (IndataPost::*)(int) const,
+                         std::string_view (project::IndataVy::*)(int) const>;
+  const std::vector<Slot> ytor = {
+      {&IndataPost::Huvudyta, &project::IndataVy::HuvudytaBytes},
+      {&IndataPost::Delyta, &project::IndataVy::DelytaBytes},
+      {&IndataPost::UVarde, &project::IndataVy::UVardeBytes},
+      {&IndataPost::Bredd, &project::IndataVy::BreddBytes},
+      {&IndataPost::Hojd, &project::IndataVy::HojdBytes},
+      {&IndataPost::TempInne, &project::IndataVy::TempInneBytes},
+      {&IndataPost::TempUte, &project::IndataVy::TempUteBytes},
+      {&IndataPost::Paslag, &project::IndataVy::PaslagBytes},
+      {&IndataPost::Antal, &project::IndataVy::AntalBytes},
+  };
+  for (const auto& [text, bytes] : ytor) {
+    for (int k = 1; k <= IndataPost::kYtor; ++k)
+      EXPECT_EQ(plat::Cp1252ToUtf8((vy.*bytes)(k)), (post.*text)(k)) << k;
+    EXPECT_THROW((vy.*bytes)(0), std::out_of_range);
+    EXPECT_THROW((vy.*bytes)(IndataPost::kYtor + 1), std::out_of_range);
+  }
+  EXPECT_EQ(vy.HuvudytaBytes(30), "Ytterd\xF6rr");
+}
+
 TEST(IndataPost, RewriteLeavesEveryOtherByteAsStored) {
   std::vector<std::uint8_t> stored(IndataPost::kSize);
   for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<std::uint8_t>(i * 7 + 3);

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
 #include "project/fel_post.h"
@@ -413,8 +414,17 @@ TEST_F(ProjektFilTest, EveryRoomIsShownInFileOrder) {
       sedda.push_back(static_cast<int>(n));
     });
     EXPECT_EQ(sedda, Fran(1, antal));
+
+    std::vector<int> visade;
+    fil.LasVarjeRum([&](std::int64_t n, project::IndataVy rum) {
+      EXPECT_EQ(plat::Cp1252ToUtf8(rum.RumsnamnBytes()), fil.LasRum(n).Rumsnamn());
+      visade.push_back(static_cast<int>(n));
+    });
+    EXPECT_EQ(visade, Fran(1, antal));
   }
   EXPECT_THROW(ProjektFil(dir.File("saknas")).LasVarjeRum([](std::int64_t, const IndataPost&) {}),
+               plat::IoError);
+  EXPECT_THROW(ProjektFil(dir.File("saknas")).LasVarjeRum([](std::int64_t, project::IndataVy) {}),
                plat::IoError);
 }
 

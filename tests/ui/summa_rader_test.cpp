@@ -59,6 +59,41 @@ TEST_F(SummaRaderTest, EveryRowWrittenStandsInTheGridAfterTheHeadings) {
   for (int c = 0; c < 3; ++c) EXPECT_EQ(Cell(c, kForstaRad + kRader), "") << c;
 }
 
+TEST_F(SummaRaderTest, ACellWrittenEmptyIsEmptyWhereverItsRowIs) {
+  // Cleared while open, cleared after packing, and written again after being cleared.
+  SummaRader::Bygg(grid, 3, [](SummaRader& r) {
+    for (int n = 0; n < 3000; ++n) {
+      r.NastaRad();
+      r.Skriv(0, r.Rad(), std::to_string(n) + "a");
+      r.Skriv(1, r.Rad(), "b");
+      r.Skriv(1, r.Rad(), "");
+      if (n % 3 == 0) r.Skriv(1, r.Rad(), "igen");
+    }
+    r.Skriv(0, kForstaRad + 10, "");
+  });
+  for (int n = 0; n < 3000; ++n) {
+    const int rad = kForstaRad + n;
+    ASSERT_EQ(Cell(0, rad), n == 10 ? "" : std::to_string(n) + "a") << n;
+    ASSERT_EQ(Cell(1, rad), n % 3 == 0 ? "igen" : "") << n;
+  }
+}
+
+TEST_F(SummaRaderTest, AViewOfNoColumnsOrMoreThan64IsRefused) {
+  for (const int kolumner : {0, -1, 65}) {
+    bool byggd = false;
+    EXPECT_THROW(SummaRader::Bygg(grid, kolumner, [&](SummaRader&) { byggd = true; }),
+                 std::invalid_argument)
+        << kolumner;
+    EXPECT_FALSE(byggd);
+  }
+  grid.SetColCount(64);
+  SummaRader::Bygg(grid, 64, [](SummaRader& r) {
+    r.NastaRad();
+    r.Skriv(63, r.Rad(), "sista");
+  });
+  EXPECT_EQ(Cell(63, kForstaRad), "sista");
+}
+
 TEST_F(SummaRaderTest, ARowFarBehindTheOpenOnesIsRewrittenInPlace) {
   SummaRader::Bygg(grid, 3, [](SummaRader& r) {
     for (int n = 0; n < 3000; ++n) {

@@ -52,19 +52,19 @@ void TForm1::VisaIndata() {
     std::string visad;
   };
   Matt langdM, breddM, hojdM;
-  const auto matt = [&](const std::string& text, Matt& senast) -> const std::string& {
+  const auto matt = [&](std::string_view text, Matt& senast) -> const std::string& {
     if (senast.visad.empty() || text != senast.text) {
-      senast.visad = plat::FloatToStr(plat::StrToFloat(DecimalFormat(text), sep), sep);
+      senast.visad = plat::FloatToStr(plat::StrToFloat(DecimalFormat(std::string(text)), sep), sep);
       senast.text = text;
     }
     return senast.visad;
   };
-  SummaText falt;
+  SummaText falt, langdT, breddT, hojdT;
   // A surface slot's names mostly repeat from room to room.
   std::vector<SummaText> huvudytor(IndataPost::kYtor), delytor(IndataPost::kYtor);
   std::string tilluft;
   SummaRader::Bygg(StringGrid2, kIndataKolumner, [&](SummaRader& r) {
-    fil.LasVarjeRum([&](std::int64_t n, const IndataPost& rum) {
+    fil.LasVarjeRum([&](std::int64_t n, project::IndataVy rum) {
       r.NastaRad();
       const int rad = r.Rad();
       r.Skriv(kNr, rad, plat::IntToStr(n));
@@ -77,10 +77,10 @@ void TForm1::VisaIndata() {
       r.Skriv(kTilluft, rad, tilluft);
       if (!rum.InfoBytes().empty()) r.Skriv(kInfo, rad, "Info");
 
-      const std::string langd = rum.RumsLangd();
-      const std::string bredd = rum.RumsBredd();
+      const std::string_view langd = langdT.Text(rum.RumsLangdBytes());
+      const std::string_view bredd = breddT.Text(rum.RumsBreddBytes());
       if (metod == calc::InfiltrationsMetod::Omsattning) {
-        const std::string hojd = rum.RumsHojd();
+        const std::string_view hojd = hojdT.Text(rum.RumsHojdBytes());
         if (!langd.empty() && !bredd.empty() && !hojd.empty()) {
           std::optional<std::string> mattText;
           try {

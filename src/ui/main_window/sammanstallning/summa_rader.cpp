@@ -1,5 +1,9 @@
 #include "ui/main_window/sammanstallning/summa_rader.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -31,14 +35,19 @@ SummaRader::SummaRader(int kolumner)
       rad_(summa_grid::kForstaRad - 1),
       forstaOppna_(summa_grid::kForstaRad),
       packade_(kolumner),
-      oppna_(static_cast<std::size_t>(kolumner)),
-      radensTexter_(static_cast<std::size_t>(kolumner)) {}
+      fyllda_(1),
+      oppna_(static_cast<std::size_t>(std::max(kolumner, 0))),
+      radensTexter_(static_cast<std::size_t>(std::max(kolumner, 0))) {
+  if (kolumner < 1 || kolumner > 64) throw std::invalid_argument("summary columns");
+}
 
 void SummaRader::NastaRad() {
   ++rad_;
-  if (static_cast<int>(oppna_.size()) >= (kPackadeIGang + kOppnaRader) * kolumner_)
-    Packa(kOppnaRader);
-  oppna_.resize(oppna_.size() + static_cast<std::size_t>(kolumner_));
+  if (fyllda_.size() >= static_cast<std::size_t>(kPackadeIGang + kOppnaRader)) Packa(kOppnaRader);
+  fyllda_.push_back(0);
+  // A cell counts once its row marks it written, so the cells need no clearing.
+  const std::size_t celler = fyllda_.size() * static_cast<std::size_t>(kolumner_);
+  if (oppna_.size() < celler) oppna_.resize(celler);
 }
 
 void SummaRader::SkrivUtanforOppna(int kolumn, int rad, std::string_view text) {
@@ -49,24 +58,38 @@ void SummaRader::SkrivUtanforOppna(int kolumn, int rad, std::string_view text) {
 
 void SummaRader::Packa(int kvar) {
   const auto kolumner = static_cast<std::size_t>(kolumner_);
-  const std::size_t klara = oppna_.size() / kolumner - static_cast<std::size_t>(kvar);
-  const std::string_view text(text_);
+  const std::size_t klara = fyllda_.size() - static_cast<std::size_t>(kvar);
+  const char* const text = text_.data.get();
   for (std::size_t r = 0; r < klara; ++r) {
-    for (std::size_t c = 0; c < kolumner; ++c) {
-      const Cell& cell = oppna_[r * kolumner + c];
-      radensTexter_[c] = text.substr(cell.at, cell.size);
+    std::size_t n = 0;
+    for (std::uint64_t bits = fyllda_[r]; bits != 0; bits &= bits - 1) {
+      const Cell& cell = oppna_[r * kolumner + static_cast<std::size_t>(std::countr_zero(bits))];
+      radensTexter_[n++] = {text + cell.at, cell.size};
     }
-    packade_.AddRow(std::span<const std::string_view>(radensTexter_));
+    packade_.AddRow(fyllda_[r], std::span<const std::string_view>(radensTexter_.data(), n));
   }
-  oppna_.erase(oppna_.begin(), oppna_.begin() + static_cast<std::ptrdiff_t>(klara * kolumner));
+  // The rows left open move to the front, their texts into a buffer of their own.
+  kvarText_.storlek = 0;
+  if (kvarText_.kapacitet < text_.kapacitet) kvarText_.Vaxa(text_.kapacitet);
+  for (std::size_t r = klara; r < fyllda_.size(); ++r) {
+    for (std::uint64_t bits = fyllda_[r]; bits != 0; bits &= bits - 1) {
+      const auto c = static_cast<std::size_t>(std::countr_zero(bits));
+      const Cell cell = oppna_[r * kolumner + c];
+      oppna_[(r - klara) * kolumner + c] = {kvarText_.storlek, cell.size};
+      kvarText_.LaggTill({text + cell.at, cell.size});
+    }
+  }
+  fyllda_.erase(fyllda_.begin(), fyllda_.begin() + static_cast<std::ptrdiff_t>(klara));
   forstaOppna_ += static_cast<int>(klara);
-  kvarText_.clear();
-  for (Cell& cell : oppna_) {
-    const std::size_t at = kvarText_.size();
-    kvarText_.append(text.substr(cell.at, cell.size));
-    cell.at = at;
-  }
   std::swap(text_, kvarText_);
+}
+
+void SummaRader::Texter::Vaxa(std::size_t mer) {
+  const std::size_t ny = std::max({kapacitet * 2, storlek + mer, std::size_t{4096}});
+  auto storre = std::make_unique_for_overwrite<char[]>(ny);
+  if (storlek > 0) std::memcpy(storre.get(), data.get(), storlek);
+  data = std::move(storre);
+  kapacitet = ny;
 }
 
 void SummaRader::Visa(plat::StringGrid& grid) {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +16,9 @@
 
 class SummaRader {
  public:
-  // Runs `bygg` on a view of `kolumner` columns and puts what it built into `grid`, also when
-  // it ends by an error, so the rooms before the failing one stay shown.
+  // Runs `bygg` on a view of `kolumner` columns (1 to 64, else std::invalid_argument) and puts what
+  // it built into `grid`, also when it ends by an error, so the rooms before the failing one stay
+  // shown.
   static void Bygg(plat::StringGrid& grid, int kolumner,
                    const std::function<void(SummaRader&)>& bygg);
 
@@ -25,13 +29,20 @@ class SummaRader {
   // Writes a cell of a data row the view has.
   void Skriv(int kolumn, int rad, std::string_view text) {
     // Inline: the views write millions of cells, nearly all into the open rows.
-    const auto cell =
-        static_cast<std::size_t>(rad - forstaOppna_) * static_cast<std::size_t>(kolumner_) +
-        static_cast<std::size_t>(kolumn);
-    if (rad >= forstaOppna_ && kolumn >= 0 && kolumn < kolumner_ && cell < oppna_.size()) {
+    if (rad >= forstaOppna_ && kolumn >= 0 && kolumn < kolumner_ &&
+        static_cast<std::size_t>(rad - forstaOppna_) < fyllda_.size()) {
+      const auto oppen = static_cast<std::size_t>(rad - forstaOppna_);
+      const std::uint64_t bit = std::uint64_t{1} << kolumn;
+      if (text.empty()) {
+        fyllda_[oppen] &= ~bit;
+        return;
+      }
+      fyllda_[oppen] |= bit;
       // A rewritten cell leaves its old text behind until the next packing.
-      oppna_[cell] = {text_.size(), text.size()};
-      text_.append(text);
+      if (text.size() > text_.Ledigt()) text_.Vaxa(text.size());
+      oppna_[oppen * static_cast<std::size_t>(kolumner_) + static_cast<std::size_t>(kolumn)] = {
+          text_.storlek, text.size()};
+      text_.LaggTill(text);
     } else {
       SkrivUtanforOppna(kolumn, rad, text);
     }
@@ -52,17 +63,47 @@ class SummaRader {
     std::size_t at = 0;
     std::size_t size = 0;
   };
+  // Texts one after another. A cell's text is mostly a few bytes, copied here without a call.
+  struct Texter {
+    std::size_t Ledigt() const { return kapacitet - storlek; }
+    // Room for `mer` bytes more, the texts kept.
+    void Vaxa(std::size_t mer);
+    // `text` at the end; there is room for it.
+    void LaggTill(std::string_view text) {
+      char* const till = data.get() + storlek;
+      const char* const fran = text.data();
+      const std::size_t n = text.size();
+      storlek += n;
+      if (n > 16) {
+        std::memcpy(till, fran, n);
+      } else if (n >= 8) {
+        std::memcpy(till, fran, 8);
+        std::memcpy(till + n - 8, fran + n - 8, 8);
+      } else if (n >= 4) {
+        std::memcpy(till, fran, 4);
+        std::memcpy(till + n - 4, fran + n - 4, 4);
+      } else if (n > 0) {
+        till[0] = fran[0];
+        till[n / 2] = fran[n / 2];
+        till[n - 1] = fran[n - 1];
+      }
+    }
+    std::unique_ptr<char[]> data;
+    std::size_t storlek = 0;
+    std::size_t kapacitet = 0;
+  };
 
-  int kolumner_;
+  int kolumner_;  // at most 64: an open row marks its written cells in one word
   int rad_;
   int forstaOppna_;  // the row of the first open cells
   // The rows written lately are open, at least a room's rows behind the counter; the rows
   // before them are packed (a cell written there later is rewritten in place, only slower).
   // The open cells' texts follow one another in one buffer, so a cell costs no allocation of
-  // its own.
+  // its own, and a packed row costs only its written cells.
   plat::GridRows packade_;
-  std::vector<Cell> oppna_;
-  std::string text_;
-  std::string kvarText_;  // the texts of the rows left open, gathered while packing
+  std::vector<std::uint64_t> fyllda_;  // an open row's written cells, bit c for column c
+  std::vector<Cell> oppna_;            // the open rows' cells, a row's columns side by side
+  Texter text_;
+  Texter kvarText_;  // the texts of the rows left open, gathered while packing
   std::vector<std::string_view> radensTexter_;  // one row's texts on their way to the packing
 };
