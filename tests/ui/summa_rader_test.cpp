@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/application.h"
@@ -75,6 +76,82 @@ TEST_F(SummaRaderTest, ACellWrittenEmptyIsEmptyWhereverItsRowIs) {
     const int rad = kForstaRad + n;
     ASSERT_EQ(Cell(0, rad), n == 10 ? "" : std::to_string(n) + "a") << n;
     ASSERT_EQ(Cell(1, rad), n % 3 == 0 ? "igen" : "") << n;
+  }
+}
+
+TEST_F(SummaRaderTest, WholeRowsStandBesideCellsWrittenOneByOne) {
+  // Rows written whole, with empty rows between them, over cells written before, and written
+  // again cell by cell afterwards: each row shows what was written to it last.
+  constexpr int kRader = 3000;
+  SummaRader::Bygg(grid, 3, [](SummaRader& r) {
+    for (int n = 0; n < kRader; ++n) {
+      r.NastaRad();
+      const std::string nr = std::to_string(n);
+      switch (n % 5) {
+        case 0:  // whole, its middle cell empty
+          r.SkrivRad(std::vector<std::string_view>{nr, "", "Kök åäö"});
+          break;
+        case 1:  // a cell first, then the whole row clears it
+          r.Skriv(1, r.Rad(), "bort");
+          r.SkrivRad(std::vector<std::string_view>{nr, "", "hel"});
+          break;
+        case 2:  // whole, then a cell of it again and one of the row before
+          r.SkrivRad(std::vector<std::string_view>{nr, "mitt", ""});
+          r.Skriv(2, r.Rad(), "sedan");
+          r.Skriv(1, r.Rad() - 1, "efter");
+          break;
+        case 3:  // an empty row left between
+          r.NastaRad();
+          r.SkrivRad(std::vector<std::string_view>{nr, std::string(300, 'x'), ""});
+          break;
+        default:  // cell by cell only
+          r.Skriv(0, r.Rad(), nr);
+      }
+    }
+  });
+  int rad = kForstaRad;
+  for (int n = 0; n < kRader; ++n, ++rad) {
+    SCOPED_TRACE(n);
+    std::vector<std::string> vantad;
+    switch (n % 5) {
+      case 0: vantad = {std::to_string(n), "", "Kök åäö"}; break;
+      case 1: vantad = {std::to_string(n), "efter", "hel"}; break;
+      case 2: vantad = {std::to_string(n), "mitt", "sedan"}; break;
+      case 3:
+        for (int c = 0; c < 3; ++c) ASSERT_EQ(Cell(c, rad), "") << c;
+        ++rad;
+        vantad = {std::to_string(n), std::string(300, 'x'), ""};
+        break;
+      default: vantad = {std::to_string(n), "", ""};
+    }
+    for (int c = 0; c < 3; ++c) ASSERT_EQ(Cell(c, rad), vantad[static_cast<std::size_t>(c)]) << c;
+  }
+  EXPECT_EQ(grid.RowCount(), rad + 1);
+}
+
+TEST_F(SummaRaderTest, AWholeRowOfTheWrongWidthOrAboveTheViewIsRefused) {
+  struct Fall {
+    const char* namn;
+    bool forstRaknaren;  // written before the counter reached the first data row
+    std::vector<std::string_view> celler;
+  };
+  const std::vector<Fall> fall = {
+      {"too few columns", false, {"a", "b"}},
+      {"too many columns", false, {"a", "b", "c", "d"}},
+      {"the heading row above the first", true, {"", "", ""}},
+  };
+  for (const Fall& f : fall) {
+    SCOPED_TRACE(f.namn);
+    EXPECT_ANY_THROW(SummaRader::Bygg(grid, 3, [&](SummaRader& r) {
+      if (!f.forstRaknaren) {
+        r.NastaRad();
+        r.SkrivRad(std::vector<std::string_view>{"först", "", ""});
+        r.NastaRad();
+      }
+      r.SkrivRad(f.celler);
+    }));
+    EXPECT_EQ(Cell(0, 0), "Rubrik");
+    EXPECT_EQ(Cell(0, kForstaRad), f.forstRaknaren ? "" : "först");
   }
 }
 

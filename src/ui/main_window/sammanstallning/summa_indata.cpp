@@ -1,5 +1,6 @@
 // The summary's input view: every room with its supply air, infiltration and size on its
 // first row and its surfaces one a row below it.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,23 +60,29 @@ void TForm1::VisaIndata() {
     }
     return senast.visad;
   };
-  SummaText falt, langdT, breddT, hojdT;
+  // A row is gathered whole and written at once. Each column converts its texts with its own
+  // buffers, so the row's texts stay valid together until it is written.
+  std::array<SummaText, kIndataKolumner> falt;
+  SummaText langdT, breddT, hojdT;
   // A surface slot's names mostly repeat from room to room.
   std::vector<SummaText> huvudytor(IndataPost::kYtor), delytor(IndataPost::kYtor);
-  std::string tilluft;
+  std::array<std::string_view, kIndataKolumner> celler{};
+  std::string nr, antalLika, tilluft, rumsmatt;
   SummaRader::Bygg(StringGrid2, kIndataKolumner, [&](SummaRader& r) {
     fil.LasVarjeRum([&](std::int64_t n, project::IndataVy rum) {
       r.NastaRad();
-      const int rad = r.Rad();
-      r.Skriv(kNr, rad, plat::IntToStr(n));
-      r.Skriv(kAntalLika, rad, plat::IntToStr(rum.AntalLikaRum()));
-      r.Skriv(kRumsnamn, rad, falt.Text(rum.RumsnamnBytes()));
-      tilluft = falt.Decimal(rum.FlowBytes(), sep);
+      celler.fill({});
+      nr = plat::IntToStr(n);
+      antalLika = plat::IntToStr(rum.AntalLikaRum());
+      celler[kNr] = nr;
+      celler[kAntalLika] = antalLika;
+      celler[kRumsnamn] = falt[kRumsnamn].Text(rum.RumsnamnBytes());
+      tilluft = falt[kTilluft].Decimal(rum.FlowBytes(), sep);
       tilluft += ", ";
-      tilluft += falt.Decimal(rum.TilluftsTempRumBytes(), sep);
+      tilluft += falt[kTilluft].Decimal(rum.TilluftsTempRumBytes(), sep);
       tilluft += "°";
-      r.Skriv(kTilluft, rad, tilluft);
-      if (!rum.InfoBytes().empty()) r.Skriv(kInfo, rad, "Info");
+      celler[kTilluft] = tilluft;
+      if (!rum.InfoBytes().empty()) celler[kInfo] = "Info";
 
       const std::string_view langd = langdT.Text(rum.RumsLangdBytes());
       const std::string_view bredd = breddT.Text(rum.RumsBreddBytes());
@@ -89,34 +96,47 @@ void TForm1::VisaIndata() {
           } catch (const plat::ConvertError&) {
           }
           if (mattText) {
-            r.Skriv(kInfiltration, rad, falt.Decimal(rum.InfiltrationsFlowBytes(), sep));
-            r.Skriv(kRumsmatt, rad, "Rummets mått " + *mattText);
+            celler[kInfiltration] = falt[kInfiltration].Decimal(rum.InfiltrationsFlowBytes(), sep);
+            rumsmatt = "Rummets mått " + *mattText;
+            celler[kRumsmatt] = rumsmatt;
           }
         }
       } else if (metod == calc::InfiltrationsMetod::Fasad) {
-        r.Skriv(kInfiltration, rad, falt.Decimal(rum.InfiltrationsFlowBytes(), sep));
-        std::string text = "Rummets mått ";
-        if (!langd.empty() && !bredd.empty())
-          text += matt(langd, langdM) + "x" + matt(bredd, breddM) + "x";
-        r.Skriv(kRumsmatt, rad, text);
+        celler[kInfiltration] = falt[kInfiltration].Decimal(rum.InfiltrationsFlowBytes(), sep);
+        rumsmatt = "Rummets mått ";
+        if (!langd.empty() && !bredd.empty()) {
+          try {
+            rumsmatt += matt(langd, langdM) + "x" + matt(bredd, breddM) + "x";
+          } catch (const plat::ConvertError&) {
+            // The view stops here; the room shows what it got so far.
+            r.SkrivRad(celler);
+            throw;
+          }
+        }
+        celler[kRumsmatt] = rumsmatt;
       }
 
+      // The first surface shares the room's row.
+      bool skriven = false;
       for (int k = 1; k <= IndataPost::kYtor; ++k) {
         const std::string_view huvudyta = rum.HuvudytaBytes(k);
         const std::string_view delyta = rum.DelytaBytes(k);
         if (huvudyta.empty() && delyta.empty()) continue;
-        const int yta = r.Rad();
-        r.Skriv(kHuvudyta, yta, huvudytor[static_cast<std::size_t>(k - 1)].Text(huvudyta));
-        r.Skriv(kDelyta, yta, delytor[static_cast<std::size_t>(k - 1)].Text(delyta));
-        r.Skriv(kAntal, yta, falt.Decimal(rum.AntalBytes(k), sep));
-        r.Skriv(kBredd, yta, falt.Decimal(rum.BreddBytes(k), sep));
-        r.Skriv(kHojd, yta, falt.Decimal(rum.HojdBytes(k), sep));
-        r.Skriv(kUVarde, yta, falt.Decimal(rum.UVardeBytes(k), sep));
-        r.Skriv(kTempInne, yta, falt.Decimal(rum.TempInneBytes(k), sep));
-        r.Skriv(kTempUte, yta, falt.Decimal(rum.TempUteBytes(k), sep));
-        r.Skriv(kPaslag, yta, falt.Decimal(rum.PaslagBytes(k), sep));
+        celler[kHuvudyta] = huvudytor[static_cast<std::size_t>(k - 1)].Text(huvudyta);
+        celler[kDelyta] = delytor[static_cast<std::size_t>(k - 1)].Text(delyta);
+        celler[kAntal] = falt[kAntal].Decimal(rum.AntalBytes(k), sep);
+        celler[kBredd] = falt[kBredd].Decimal(rum.BreddBytes(k), sep);
+        celler[kHojd] = falt[kHojd].Decimal(rum.HojdBytes(k), sep);
+        celler[kUVarde] = falt[kUVarde].Decimal(rum.UVardeBytes(k), sep);
+        celler[kTempInne] = falt[kTempInne].Decimal(rum.TempInneBytes(k), sep);
+        celler[kTempUte] = falt[kTempUte].Decimal(rum.TempUteBytes(k), sep);
+        celler[kPaslag] = falt[kPaslag].Decimal(rum.PaslagBytes(k), sep);
+        r.SkrivRad(celler);
+        celler.fill({});
+        skriven = true;
         r.NastaRad();
       }
+      if (!skriven) r.SkrivRad(celler);
     });
   });
   KolumnBredd();

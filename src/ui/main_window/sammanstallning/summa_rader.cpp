@@ -50,6 +50,29 @@ void SummaRader::NastaRad() {
   if (oppna_.size() < celler) oppna_.resize(celler);
 }
 
+void SummaRader::SkrivRad(std::span<const std::string_view> celler) {
+  if (celler.size() != static_cast<std::size_t>(kolumner_))
+    throw std::invalid_argument("summary row");
+  // Nothing open written yet: the row is packed at once, after the empty rows before it, with
+  // no stop in the open rows. A later write to it is still taken, in place.
+  if (rad_ >= forstaOppna_ &&
+      std::all_of(fyllda_.begin(), fyllda_.end(), [](std::uint64_t f) { return f == 0; })) {
+    packade_.Resize(rad_ - summa_grid::kForstaRad);
+    std::uint64_t fyllda = 0;
+    std::size_t n = 0;
+    for (std::size_t c = 0; c < celler.size(); ++c) {
+      if (celler[c].empty()) continue;
+      fyllda |= std::uint64_t{1} << c;
+      radensTexter_[n++] = celler[c];
+    }
+    packade_.AddRow(fyllda, std::span<const std::string_view>(radensTexter_.data(), n));
+    forstaOppna_ = rad_ + 1;
+    fyllda_.assign(1, 0);
+    return;
+  }
+  for (std::size_t c = 0; c < celler.size(); ++c) Skriv(static_cast<int>(c), rad_, celler[c]);
+}
+
 void SummaRader::SkrivUtanforOppna(int kolumn, int rad, std::string_view text) {
   if (kolumn < 0 || kolumn >= kolumner_) throw std::out_of_range("summary column");
   if (rad < summa_grid::kForstaRad || rad >= forstaOppna_) throw std::out_of_range("summary row");

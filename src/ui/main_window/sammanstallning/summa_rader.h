@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class SummaRader {
   // The counter moves on and the view gets one more row, so it always has a row below the
   // counter.
   void NastaRad();
+  // Writes the row at the counter whole, a text a column (as many as the view has, else
+  // std::invalid_argument), an empty text leaving its cell empty. The counter stays.
+  void SkrivRad(std::span<const std::string_view> celler);
   // Writes a cell of a data row the view has.
   void Skriv(int kolumn, int rad, std::string_view text) {
     // Inline: the views write millions of cells, nearly all into the open rows.
