@@ -91,9 +91,7 @@ const char* GridRows::Store(std::span<const Text> cells) {
   for (std::size_t c = 0; c < cols; ++c) {
     if (cells[c].empty()) continue;
     row[c / 8] = static_cast<char>(row[c / 8] | (1 << (c % 8)));
-    out = PutLength(out, cells[c].size());
-    std::memcpy(out, cells[c].data(), cells[c].size());
-    out += cells[c].size();
+    out = PutText(PutLength(out, cells[c].size()), cells[c]);
   }
   return row;
 }

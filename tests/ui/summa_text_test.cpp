@@ -19,6 +19,9 @@ TEST(SummaText, ShowsEveryStoredTextAsItsConvertedForm) {
       "12",        "2,5",       "2.5",       "1.234,5", "1,234.5",  "",     "Ytterv\xE4gg",
       "K\xF6k",    "K\xF6k",    "K\xF6",     "K\xF6k",  "\x80 1,5", ",",    ".",
       "\xE5.\xE4", "\xE5.\xE4", "\xE5,\xE4", "0.10",    "-14",      "1,5.", "\xE5",
+      // Around the length a swapped number is kept in place.
+      std::string(31, '1') + ".5", std::string(30, '1') + ".5", "1." + std::string(31, '5'),
+      std::string(30, '\xE5') + ",5", "1,5" + std::string(40, '0'), std::string(31, '1') + ".5",
   };
   SummaText t;
   for (const char separator : {',', '.'}) {

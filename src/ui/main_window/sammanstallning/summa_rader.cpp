@@ -57,15 +57,8 @@ void SummaRader::SkrivRad(std::span<const std::string_view> celler) {
   // no stop in the open rows. A later write to it is still taken, in place.
   if (rad_ >= forstaOppna_ &&
       std::all_of(fyllda_.begin(), fyllda_.end(), [](std::uint64_t f) { return f == 0; })) {
-    packade_.Resize(rad_ - summa_grid::kForstaRad);
-    std::uint64_t fyllda = 0;
-    std::size_t n = 0;
-    for (std::size_t c = 0; c < celler.size(); ++c) {
-      if (celler[c].empty()) continue;
-      fyllda |= std::uint64_t{1} << c;
-      radensTexter_[n++] = celler[c];
-    }
-    packade_.AddRow(fyllda, std::span<const std::string_view>(radensTexter_.data(), n));
+    if (rad_ > forstaOppna_) packade_.Resize(rad_ - summa_grid::kForstaRad);
+    packade_.AddRow(celler);
     forstaOppna_ = rad_ + 1;
     fyllda_.assign(1, 0);
     return;

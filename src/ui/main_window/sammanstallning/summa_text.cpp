@@ -1,5 +1,7 @@
 #include "ui/main_window/sammanstallning/summa_text.h"
 
+#include <cstring>
+
 #include "platform/cp1252.h"
 
 namespace {
@@ -29,6 +31,11 @@ std::string_view SummaText::Decimal(std::string_view cp1252, char separator) {
   if (!ascii) at = text.find(annan);
   if (at == std::string_view::npos) return text;
   // Only the first occurrence changes; a second one stays for the conversion to refuse.
+  if (text.size() <= kortDecimal_.size()) {
+    std::memcpy(kortDecimal_.data(), text.data(), text.size());
+    kortDecimal_[at] = separator;
+    return {kortDecimal_.data(), text.size()};
+  }
   decimal_.assign(text);
   decimal_[at] = separator;
   return decimal_;

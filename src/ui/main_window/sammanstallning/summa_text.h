@@ -3,6 +3,7 @@
 // into buffers that the next texts reuse.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,7 @@ class SummaText {
  private:
   std::string kalla_;  // the bytes last converted
   std::string utf8_;   // and their text
+  // A swapped separator's text: a number's few bytes in place, a longer text in the string.
+  std::array<char, 32> kortDecimal_{};
   std::string decimal_;
 };
