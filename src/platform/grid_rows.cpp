@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/short_text_copy.h"
+
 namespace plat {
 
 namespace {
@@ -32,26 +34,6 @@ const char* GetLength(const char* in, std::size_t& n) {
     n |= static_cast<std::size_t>(byte & 0x7f) << shift;
     if (!(byte & 0x80)) return in;
   }
-}
-
-// A cell's text is mostly a few bytes: copied without a call.
-char* PutText(char* out, std::string_view text) {
-  const char* const in = text.data();
-  const std::size_t n = text.size();
-  if (n > 16) {
-    std::memcpy(out, in, n);
-  } else if (n >= 8) {
-    std::memcpy(out, in, 8);
-    std::memcpy(out + n - 8, in + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(out, in, 4);
-    std::memcpy(out + n - 4, in + n - 4, 4);
-  } else if (n > 0) {
-    out[0] = in[0];
-    out[n / 2] = in[n / 2];
-    out[n - 1] = in[n - 1];
-  }
-  return out + n;
 }
 
 }  // namespace
@@ -91,7 +73,7 @@ const char* GridRows::Store(std::span<const Text> cells) {
   for (std::size_t c = 0; c < cols; ++c) {
     if (cells[c].empty()) continue;
     row[c / 8] = static_cast<char>(row[c / 8] | (1 << (c % 8)));
-    out = PutText(PutLength(out, cells[c].size()), cells[c]);
+    out = CopyShortText(PutLength(out, cells[c].size()), cells[c]);
   }
   return row;
 }
@@ -174,7 +156,7 @@ void GridRows::AddRow(std::uint64_t filled, std::span<const std::string_view> te
     row[i] = static_cast<char>(filled >> (8 * i));
   char* out = row + mask;
   for (const std::string_view text : texts)
-    if (!text.empty()) out = PutText(PutLength(out, text.size()), text);
+    if (!text.empty()) out = CopyShortText(PutLength(out, text.size()), text);
   rows_.push_back(row);
 }
 

@@ -353,24 +353,7 @@ std::span<std::uint8_t, IndataPost::kReservSize> IndataPost::Reserv() {
   return std::span(bytes_).subspan<kReserv, kReservSize>();
 }
 
-std::string_view IndataPost::InfoBytes() const { return Stored(bytes_, kAnl1); }
-std::string_view IndataPost::RumsnamnBytes() const { return Stored(bytes_, kRumsnamn); }
-std::string_view IndataPost::FlowBytes() const { return Stored(bytes_, kFlow); }
-std::string_view IndataPost::TilluftsTempRumBytes() const {
-  return Stored(bytes_, kTilluftsTempRum);
-}
-std::string_view IndataPost::InfiltrationsFlowBytes() const {
-  return Stored(bytes_, kInfiltrationsFlow);
-}
-std::string_view IndataPost::HuvudytaBytes(int k) const { return Stored(bytes_, kHuvudyta, k); }
-std::string_view IndataPost::DelytaBytes(int k) const { return Stored(bytes_, kDelyta, k); }
-std::string_view IndataPost::UVardeBytes(int k) const { return Stored(bytes_, kUVarde, k); }
-std::string_view IndataPost::BreddBytes(int k) const { return Stored(bytes_, kBredd, k); }
-std::string_view IndataPost::HojdBytes(int k) const { return Stored(bytes_, kHojd, k); }
-std::string_view IndataPost::TempInneBytes(int k) const { return Stored(bytes_, kTempInne, k); }
-std::string_view IndataPost::TempUteBytes(int k) const { return Stored(bytes_, kTempUte, k); }
-std::string_view IndataPost::PaslagBytes(int k) const { return Stored(bytes_, kPaslag, k); }
-std::string_view IndataPost::AntalBytes(int k) const { return Stored(bytes_, kAntal, k); }
+IndataVy IndataPost::Vy() const { return IndataVy(bytes_); }
 
 std::int32_t IndataVy::AntalLikaRum() const { return plat::ReadInt32(bytes_, kAntalLikaRum); }
 std::string_view IndataVy::InfoBytes() const { return Stored(bytes_, kAnl1); }

@@ -18,6 +18,8 @@
 
 namespace project {
 
+class IndataVy;
+
 class IndataPost : public PostBytes<5154> {
  public:
   static constexpr int kYtor = 30;        // surface and building-part slots, 1 to 30
@@ -130,23 +132,9 @@ class IndataPost : public PostBytes<5154> {
   std::string Antal(int k) const;
   void SetAntal(int k, std::string_view text);
 
-  // The stored bytes of the texts the summary lists for every room, in Windows-1252 and
-  // without a copy: plat::Cp1252ToUtf8 of them is the accessor's text above. A pass over
-  // thousands of rooms converts only the few beyond ASCII this way.
-  std::string_view InfoBytes() const;
-  std::string_view RumsnamnBytes() const;
-  std::string_view FlowBytes() const;
-  std::string_view TilluftsTempRumBytes() const;
-  std::string_view InfiltrationsFlowBytes() const;
-  std::string_view HuvudytaBytes(int k) const;
-  std::string_view DelytaBytes(int k) const;
-  std::string_view UVardeBytes(int k) const;
-  std::string_view BreddBytes(int k) const;
-  std::string_view HojdBytes(int k) const;
-  std::string_view TempInneBytes(int k) const;
-  std::string_view TempUteBytes(int k) const;
-  std::string_view PaslagBytes(int k) const;
-  std::string_view AntalBytes(int k) const;
+  // The room read where it lies, for a pass that only looks at its stored bytes. Valid while
+  // this record is.
+  IndataVy Vy() const;
 
   // Radiator slots of a room.
   std::string RadiatorBeteckning(int k) const;

@@ -251,7 +251,7 @@ TEST(IndataPost, LengthByteAboveCapacityIsClamped) {
   EXPECT_EQ(post.Flow(), "12");
 }
 
-TEST(IndataPost, StoredBytesOfTheSummaryTextsAreTheirTextsInTheCodePage) {
+TEST(IndataPost, TheRecordsViewGivesItsStoredBytesAndFollowsItsChanges) {
   // Every byte from the file, lengths above the capacity among them.
   std::vector<std::uint8_t> stored(IndataPost::kSize);
   for (std::size_t i = 0; i < stored.size(); ++i)
@@ -260,41 +260,47 @@ TEST(IndataPost, StoredBytesOfTheSummaryTextsAreTheirTextsInTheCodePage) {
   post.SetRumsnamn("Kök åäö €");
   post.SetHuvudyta(30, "Ytterdörr");
   post.SetAntal(2, "");
+  const project::IndataVy vy = post.Vy();
 
-  using Text =
-      std::pair<std::string (IndataPost::*)() const, std::string_view (IndataPost::*)() const>;
+  using Text = std::pair<std::string (IndataPost::*)() const,
+                         std::string_view (project::IndataVy::*)() const>;
   const std::vector<Text> texter = {
-      {&IndataPost::Info, &IndataPost::InfoBytes},
-      {&IndataPost::Rumsnamn, &IndataPost::RumsnamnBytes},
-      {&IndataPost::Flow, &IndataPost::FlowBytes},
-      {&IndataPost::TilluftsTempRum, &IndataPost::TilluftsTempRumBytes},
-      {&IndataPost::InfiltrationsFlow, &IndataPost::InfiltrationsFlowBytes},
+      {&IndataPost::Info, &project::IndataVy::InfoBytes},
+      {&IndataPost::Rumsnamn, &project::IndataVy::RumsnamnBytes},
+      {&IndataPost::Flow, &project::IndataVy::FlowBytes},
+      {&IndataPost::TilluftsTempRum, &project::IndataVy::TilluftsTempRumBytes},
+      {&IndataPost::InfiltrationsFlow, &project::IndataVy::InfiltrationsFlowBytes},
   };
   for (const auto& [text, bytes] : texter)
-    EXPECT_EQ(plat::Cp1252ToUtf8((post.*bytes)()), (post.*text)());
-  EXPECT_EQ(post.RumsnamnBytes(), "K\xF6k \xE5\xE4\xF6 \x80");
+    EXPECT_EQ(plat::Cp1252ToUtf8((vy.*bytes)()), (post.*text)());
+  EXPECT_EQ(vy.RumsnamnBytes(), "K\xF6k \xE5\xE4\xF6 \x80");
 
   using Slot = std::pair<std::string (IndataPost::*)(int) const,
-                         std::string_view (IndataPost::*)(int) const>;
+                         std::string_view (project::IndataVy::*)(int) const>;
   const std::vector<Slot> ytor = {
-      {&IndataPost::Huvudyta, &IndataPost::HuvudytaBytes},
-      {&IndataPost::Delyta, &IndataPost::DelytaBytes},
-      {&IndataPost::UVarde, &IndataPost::UVardeBytes},
-      {&IndataPost::Bredd, &IndataPost::BreddBytes},
-      {&IndataPost::Hojd, &IndataPost::HojdBytes},
-      {&IndataPost::TempInne, &IndataPost::TempInneBytes},
-      {&IndataPost::TempUte, &IndataPost::TempUteBytes},
-      {&IndataPost::Paslag, &IndataPost::PaslagBytes},
-      {&IndataPost::Antal, &IndataPost::AntalBytes},
+      {&IndataPost::Huvudyta, &project::IndataVy::HuvudytaBytes},
+      {&IndataPost::Delyta, &project::IndataVy::DelytaBytes},
+      {&IndataPost::UVarde, &project::IndataVy::UVardeBytes},
+      {&IndataPost::Bredd, &project::IndataVy::BreddBytes},
+      {&IndataPost::Hojd, &project::IndataVy::HojdBytes},
+      {&IndataPost::TempInne, &project::IndataVy::TempInneBytes},
+      {&IndataPost::TempUte, &project::IndataVy::TempUteBytes},
+      {&IndataPost::Paslag, &project::IndataVy::PaslagBytes},
+      {&IndataPost::Antal, &project::IndataVy::AntalBytes},
   };
   for (const auto& [text, bytes] : ytor) {
     for (int k = 1; k <= IndataPost::kYtor; ++k)
-      EXPECT_EQ(plat::Cp1252ToUtf8((post.*bytes)(k)), (post.*text)(k)) << k;
-    EXPECT_THROW((post.*bytes)(0), std::out_of_range);
-    EXPECT_THROW((post.*bytes)(IndataPost::kYtor + 1), std::out_of_range);
+      EXPECT_EQ(plat::Cp1252ToUtf8((vy.*bytes)(k)), (post.*text)(k)) << k;
+    EXPECT_THROW((vy.*bytes)(0), std::out_of_range);
+    EXPECT_THROW((vy.*bytes)(IndataPost::kYtor + 1), std::out_of_range);
   }
-  EXPECT_EQ(post.AntalBytes(2), "");
-  EXPECT_EQ(post.HuvudytaBytes(30), "Ytterd\xF6rr");
+  EXPECT_EQ(vy.AntalBytes(2), "");
+  EXPECT_EQ(vy.HuvudytaBytes(30), "Ytterd\xF6rr");
+  // A pass that changes the record reads the changes through the same view.
+  post.SetAntal(2, "7");
+  post.SetRumsnamn("Hall");
+  EXPECT_EQ(vy.AntalBytes(2), "7");
+  EXPECT_EQ(vy.RumsnamnBytes(), "Hall");
 }
 
 TEST(IndataPost, AViewOverStoredBytesReadsTheSummaryTextsInPlace) {

@@ -61,12 +61,13 @@ std::string TForm1::RumsTransmission(const IndataPost& rum) const {
     return project::DecimalFormat(std::string(stored), sep);
   };
   float summa = 0.0f;
+  const project::IndataVy stored = rum.Vy();
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    if (rum.HuvudytaBytes(k).empty() && rum.DelytaBytes(k).empty()) continue;
+    if (stored.HuvudytaBytes(k).empty() && stored.DelytaBytes(k).empty()) continue;
     const std::optional<Extended> effekt = TransEffektChange(
-        tal(rum.AntalBytes(k)), tal(rum.BreddBytes(k)), tal(rum.HojdBytes(k)),
-        tal(rum.UVardeBytes(k)), tal(rum.TempInneBytes(k)), tal(rum.TempUteBytes(k)),
-        tal(rum.PaslagBytes(k)));
+        tal(stored.AntalBytes(k)), tal(stored.BreddBytes(k)), tal(stored.HojdBytes(k)),
+        tal(stored.UVardeBytes(k)), tal(stored.TempInneBytes(k)), tal(stored.TempUteBytes(k)),
+        tal(stored.PaslagBytes(k)));
     // As on the room page: a surface that cannot be computed leaves the room without one.
     if (!effekt) return "0";
     summa = calc::AddToSingle(summa, *effekt);

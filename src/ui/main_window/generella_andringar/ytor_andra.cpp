@@ -47,15 +47,17 @@ bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
   const auto df = [sep](std::string text) { return project::DecimalFormat(std::move(text), sep); };
   bool karmAndrad = false;
   Huvudyta ovan;
+  // Follows the record as the surfaces below change it.
+  const project::IndataVy stored = post.Vy();
   for (int k = 1; k <= IndataPost::kYtor; ++k) {
-    if (post.HuvudytaBytes(k).empty() && post.DelytaBytes(k).empty()) continue;
+    if (stored.HuvudytaBytes(k).empty() && stored.DelytaBytes(k).empty()) continue;
     const std::string huvudyta = post.Huvudyta(k);
     const std::string delyta = post.Delyta(k);
     const std::string huvudNamn = df(huvudyta);
     const std::string delNamn = df(delyta);
     // Stored bytes, compared as stored: the code page maps them one to one onto the texts.
-    const std::string bredd(post.BreddBytes(k));
-    const std::string hojd(post.HojdBytes(k));
+    const std::string bredd(stored.BreddBytes(k));
+    const std::string hojd(stored.HojdBytes(k));
     if (!huvudyta.empty()) {
       ovan.slot = k;
       ovan.uVarde = df(post.UVarde(k));
@@ -104,7 +106,7 @@ bool AndraYtor(const TForm1& f, const NyaVarden& v, IndataPost& post) {
     if (!matt) continue;
     const bool fonster = calc::ArFonsterEllerDorr(huvudyta, delyta) ||
                          calc::ArFonsterEllerDorr(post.Huvudyta(k), post.Delyta(k));
-    const bool flyttad = bredd != post.BreddBytes(k) || hojd != post.HojdBytes(k) ||
+    const bool flyttad = bredd != stored.BreddBytes(k) || hojd != stored.HojdBytes(k) ||
                          huvudyta != post.Huvudyta(k) || delyta != post.Delyta(k);
     if (fonster && flyttad) karmAndrad = true;
   }

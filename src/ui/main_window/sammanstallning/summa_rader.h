@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/grid_rows.h"
+#include "platform/short_text_copy.h"
 #include "platform/string_grid.h"
 
 class SummaRader {
@@ -67,30 +67,15 @@ class SummaRader {
     std::size_t at = 0;
     std::size_t size = 0;
   };
-  // Texts one after another. A cell's text is mostly a few bytes, copied here without a call.
+  // Texts one after another.
   struct Texter {
     std::size_t Ledigt() const { return kapacitet - storlek; }
     // Room for `mer` bytes more, the texts kept.
     void Vaxa(std::size_t mer);
     // `text` at the end; there is room for it.
     void LaggTill(std::string_view text) {
-      char* const till = data.get() + storlek;
-      const char* const fran = text.data();
-      const std::size_t n = text.size();
-      storlek += n;
-      if (n > 16) {
-        std::memcpy(till, fran, n);
-      } else if (n >= 8) {
-        std::memcpy(till, fran, 8);
-        std::memcpy(till + n - 8, fran + n - 8, 8);
-      } else if (n >= 4) {
-        std::memcpy(till, fran, 4);
-        std::memcpy(till + n - 4, fran + n - 4, 4);
-      } else if (n > 0) {
-        till[0] = fran[0];
-        till[n / 2] = fran[n / 2];
-        till[n - 1] = fran[n - 1];
-      }
+      plat::CopyShortText(data.get() + storlek, text);
+      storlek += text.size();
     }
     std::unique_ptr<char[]> data;
     std::size_t storlek = 0;
