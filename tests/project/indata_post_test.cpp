@@ -251,75 +251,15 @@ TEST(IndataPost, LengthByteAboveCapacityIsClamped) {
   EXPECT_EQ(post.Flow(), "12");
 }
 
-TEST(IndataPost, TheRecordsViewGivesItsStoredBytesAndFollowsItsChanges) {
-  // Every byte from the file, lengths above the capacity among them.
-  std::vector<std::uint8_t> stored(IndataPost::kSize);
-  for (std::size_t i = 0; i < stored.size(); ++i)
-    stored[i] = static_cast<std::uint8_t>(i * 131 + 17);
-  IndataPost post(stored);
-  post.SetRumsnamn("Kök åäö €");
-  post.SetHuvudyta(30, "Ytterdörr");
-  post.SetAntal(2, "");
-  const project::IndataVy vy = post.Vy();
-
-  using Text = std::pair<std::string (IndataPost::*)() const,
-                         std::string_view (project::IndataVy::*)() const>;
-  const std::vector<Text> texter = {
-      {&IndataPost::Info, &project::IndataVy::InfoBytes},
-      {&IndataPost::Rumsnamn, &project::IndataVy::RumsnamnBytes},
-      {&IndataPost::Flow, &project::IndataVy::FlowBytes},
-      {&IndataPost::TilluftsTempRum, &project::IndataVy::TilluftsTempRumBytes},
-      {&IndataPost::InfiltrationsFlow, &project::IndataVy::InfiltrationsFlowBytes},
-  };
-  for (const auto& [text, bytes] : texter)
-    EXPECT_EQ(plat::Cp1252ToUtf8((vy.*bytes)()), (post.*text)());
-  EXPECT_EQ(vy.RumsnamnBytes(), "K\xF6k \xE5\xE4\xF6 \x80");
-
-  using Slot = std::pair<std::string (IndataPost::*)(int) const,
+// A stored room's texts beside the view's bytes of them, and its surface slots' likewise.
+using VyText =
+    std::pair<std::string (IndataPost::*)() const, std::string_view (project::IndataVy::*)() const>;
+using VySlot = std::pair<std::string (IndataPost::*)(int) const,
                          std::string_view (project::IndataVy::*)(int) const>;
-  const std::vector<Slot> ytor = {
-      {&IndataPost::Huvudyta, &project::IndataVy::HuvudytaBytes},
-      {&IndataPost::Delyta, &project::IndataVy::DelytaBytes},
-      {&IndataPost::UVarde, &project::IndataVy::UVardeBytes},
-      {&IndataPost::Bredd, &project::IndataVy::BreddBytes},
-      {&IndataPost::Hojd, &project::IndataVy::HojdBytes},
-      {&IndataPost::TempInne, &project::IndataVy::TempInneBytes},
-      {&IndataPost::TempUte, &project::IndataVy::TempUteBytes},
-      {&IndataPost::Paslag, &project::IndataVy::PaslagBytes},
-      {&IndataPost::Antal, &project::IndataVy::AntalBytes},
-  };
-  for (const auto& [text, bytes] : ytor) {
-    for (int k = 1; k <= IndataPost::kYtor; ++k)
-      EXPECT_EQ(plat::Cp1252ToUtf8((vy.*bytes)(k)), (post.*text)(k)) << k;
-    EXPECT_THROW((vy.*bytes)(0), std::out_of_range);
-    EXPECT_THROW((vy.*bytes)(IndataPost::kYtor + 1), std::out_of_range);
-  }
-  EXPECT_EQ(vy.AntalBytes(2), "");
-  EXPECT_EQ(vy.HuvudytaBytes(30), "Ytterd\xF6rr");
-  // A pass that changes the record reads the changes through the same view.
-  post.SetAntal(2, "7");
-  post.SetRumsnamn("Hall");
-  EXPECT_EQ(vy.AntalBytes(2), "7");
-  EXPECT_EQ(vy.RumsnamnBytes(), "Hall");
-}
 
-TEST(IndataPost, AViewOverStoredBytesReadsTheSummaryTextsInPlace) {
-  std::vector<std::uint8_t> stored(IndataPost::kSize);
-  for (std::size_t i = 0; i < stored.size(); ++i)
-    stored[i] = static_cast<std::uint8_t>(i * 131 + 17);
-  IndataPost post(stored);
-  post.SetRumsnamn("Kök åäö €");
-  post.SetRumsLangd("4,5");
-  post.SetRumsHojd("");
-  post.SetAntalLikaRum(-7);
-  post.SetHuvudyta(30, "Ytterdörr");
-  const project::IndataVy vy(post.Bytes());
-
-  EXPECT_EQ(vy.Bytes().data(), post.Bytes().data());
-  EXPECT_EQ(vy.AntalLikaRum(), -7);
-  using Text = std::pair<std::string (IndataPost::*)() const,
-                         std::string_view (project::IndataVy::*)() const>;
-  const std::vector<Text> texter = {
+// Every text and slot `vy` gives is the record's text in the code page, read in the record itself.
+void ExpectViewOf(const project::IndataVy& vy, const IndataPost& post) {
+  const std::vector<VyText> texter = {
       {&IndataPost::Info, &project::IndataVy::InfoBytes},
       {&IndataPost::Rumsnamn, &project::IndataVy::RumsnamnBytes},
       {&IndataPost::Flow, &project::IndataVy::FlowBytes},
@@ -332,17 +272,11 @@ TEST(IndataPost, AViewOverStoredBytesReadsTheSummaryTextsInPlace) {
   for (const auto& [text, bytes] : texter) {
     const std::string_view visad = (vy.*bytes)();
     EXPECT_EQ(plat::Cp1252ToUtf8(visad), (post.*text)());
-    // In the record itself, not in a copy.
     EXPECT_GE(reinterpret_cast<const std::uint8_t*>(visad.data()), post.Bytes().data());
     EXPECT_LE(reinterpret_cast<const std::uint8_t*>(visad.data()) + visad.size(),
               post.Bytes().data() + IndataPost::kSize);
   }
-  EXPECT_EQ(vy.RumsLangdBytes(), "4,5");
-  EXPECT_EQ(vy.RumsHojdBytes(), "");
-
-  using Slot = std::pair<std::string (IndataPost::*)(int) const,
-                         std::string_view (project::IndataVy::*)(int) const>;
-  const std::vector<Slot> ytor = {
+  const std::vector<VySlot> ytor = {
       {&IndataPost::Huvudyta, &project::IndataVy::HuvudytaBytes},
       {&IndataPost::Delyta, &project::IndataVy::DelytaBytes},
       {&IndataPost::UVarde, &project::IndataVy::UVardeBytes},
@@ -359,6 +293,48 @@ TEST(IndataPost, AViewOverStoredBytesReadsTheSummaryTextsInPlace) {
     EXPECT_THROW((vy.*bytes)(0), std::out_of_range);
     EXPECT_THROW((vy.*bytes)(IndataPost::kYtor + 1), std::out_of_range);
   }
+}
+
+// Every byte from the file, lengths above the capacity among them.
+IndataPost Scrambled() {
+  std::vector<std::uint8_t> stored(IndataPost::kSize);
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    stored[i] = static_cast<std::uint8_t>(i * 131 + 17);
+  return IndataPost(stored);
+}
+
+TEST(IndataPost, TheRecordsViewGivesItsStoredBytesAndFollowsItsChanges) {
+  IndataPost post = Scrambled();
+  post.SetRumsnamn("Kök åäö €");
+  post.SetHuvudyta(30, "Ytterdörr");
+  post.SetAntal(2, "");
+  const project::IndataVy vy = post.Vy();
+
+  ExpectViewOf(vy, post);
+  EXPECT_EQ(vy.RumsnamnBytes(), "K\xF6k \xE5\xE4\xF6 \x80");
+  EXPECT_EQ(vy.AntalBytes(2), "");
+  EXPECT_EQ(vy.HuvudytaBytes(30), "Ytterd\xF6rr");
+  // A pass that changes the record reads the changes through the same view.
+  post.SetAntal(2, "7");
+  post.SetRumsnamn("Hall");
+  EXPECT_EQ(vy.AntalBytes(2), "7");
+  EXPECT_EQ(vy.RumsnamnBytes(), "Hall");
+}
+
+TEST(IndataPost, AViewOverStoredBytesReadsTheSummaryTextsInPlace) {
+  IndataPost post = Scrambled();
+  post.SetRumsnamn("Kök åäö €");
+  post.SetRumsLangd("4,5");
+  post.SetRumsHojd("");
+  post.SetAntalLikaRum(-7);
+  post.SetHuvudyta(30, "Ytterdörr");
+  const project::IndataVy vy(post.Bytes());
+
+  EXPECT_EQ(vy.Bytes().data(), post.Bytes().data());
+  EXPECT_EQ(vy.AntalLikaRum(), -7);
+  ExpectViewOf(vy, post);
+  EXPECT_EQ(vy.RumsLangdBytes(), "4,5");
+  EXPECT_EQ(vy.RumsHojdBytes(), "");
   EXPECT_EQ(vy.HuvudytaBytes(30), "Ytterd\xF6rr");
 }
 
