@@ -9,8 +9,10 @@
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "pdf_utskrift.h"
 #include "platform_qt/main_window_program.h"
@@ -45,7 +47,21 @@ void SkrivProjekt(const TempDir& dir) {
   project::ProjektFil(dir.File("Hus")).Skapa(std::vector<project::IndataPost>{allmant, rum});
 }
 
-class MainWindowUtskrift : public testing::Test, protected WidgetClicks {};
+class MainWindowUtskrift : public testing::Test, protected WidgetClicks {
+ protected:
+  // The print dialog's step: its last printer, which prints to a file, the file-name field
+  // handed to `fil`, then OK.
+  static std::function<void(QWidget*)> TillFil(std::function<void(QLineEdit*)> fil) {
+    return [fil = std::move(fil)](QWidget* w) {
+      auto* d = qobject_cast<QPrintDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      auto* skrivare = d->findChild<QComboBox*>(QStringLiteral("printers"));
+      skrivare->setCurrentIndex(skrivare->count() - 1);
+      fil(d->findChild<QLineEdit*>(QStringLiteral("filename")));
+      d->accept();
+    };
+  }
+};
 
 TEST_F(MainWindowUtskrift, PrintWritesTheResultsIntoThePdfChosenInTheDialog) {
   MessageWatch meddelanden;
@@ -54,16 +70,8 @@ TEST_F(MainWindowUtskrift, PrintWritesTheResultsIntoThePdfChosenInTheDialog) {
   ASSERT_TRUE(f.Projekt.FilOppen) << (meddelanden.texts.empty() ? "" : meddelanden.texts[0]);
   f.VisaResultatRadioGroup.SetItemIndex(1);
   const std::string pdf = p.dir.File("resultat.pdf");
-  WithModalSteps(
-      {[&](QWidget* w) {
-        auto* d = qobject_cast<QPrintDialog*>(w);
-        ASSERT_NE(d, nullptr);
-        auto* skrivare = d->findChild<QComboBox*>(QStringLiteral("printers"));
-        skrivare->setCurrentIndex(skrivare->count() - 1);
-        d->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString(pdf));
-        d->accept();
-      }},
-      [&] { ClickOn(f.SkrivUtSpeedButton); });
+  WithModalSteps({TillFil([&](QLineEdit* fil) { fil->setText(QString::fromStdString(pdf)); })},
+                 [&] { ClickOn(f.SkrivUtSpeedButton); });
   EXPECT_EQ(meddelanden.texts, std::vector<std::string>{});
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string text = pdf_utskrift::Text(pdf);
@@ -83,16 +91,8 @@ TEST_F(MainWindowUtskrift, PrintOffersAFileBesideTheProjectNamedAfterItAndTheRep
   ASSERT_TRUE(f.Projekt.FilOppen);
   f.VisaResultatRadioGroup.SetItemIndex(1);
   QString erbjuden;
-  WithModalSteps(
-      {[&](QWidget* w) {
-        auto* d = qobject_cast<QPrintDialog*>(w);
-        ASSERT_NE(d, nullptr);
-        auto* skrivare = d->findChild<QComboBox*>(QStringLiteral("printers"));
-        skrivare->setCurrentIndex(skrivare->count() - 1);
-        erbjuden = d->findChild<QLineEdit*>(QStringLiteral("filename"))->text();
-        d->accept();
-      }},
-      [&] { ClickOn(f.SkrivUtSpeedButton); });
+  WithModalSteps({TillFil([&](QLineEdit* fil) { erbjuden = fil->text(); })},
+                 [&] { ClickOn(f.SkrivUtSpeedButton); });
   const std::string pdf = p.dir.File("Hus - Resultat.pdf");
   EXPECT_EQ(erbjuden.toStdString(), pdf);
   EXPECT_EQ(meddelanden.texts, std::vector<std::string>{});
