@@ -46,6 +46,9 @@ void KeepFreedMemory() {
   constexpr int kTrimThreshold = 1024 * 1024 * 1024;
   ::mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
   ::mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+  // Threads that build a view take from the same heap, in its huge pages, instead of heaps of
+  // their own faulted in page by page on first use; they allocate seldom enough to share it.
+  ::mallopt(M_ARENA_MAX, 1);
   GrowInHugePages();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -195,6 +196,15 @@ void GridRows::ReplaceFrom(int first, GridRows rest) {
   // In place: the list of a large view usually has room for the few rows put before it.
   rest.rows_.insert(rest.rows_.begin(), head.begin(), head.end());
   *this = std::move(rest);
+}
+
+void GridRows::Append(GridRows more) {
+  more.SetColCount(colCount_);
+  rows_.reserve(rows_.size() + more.rows_.size());
+  for (const char* row : more.rows_) rows_.push_back(row == more.emptyRow_ ? emptyRow_ : row);
+  std::move(more.blocks_.begin(), more.blocks_.end(), std::back_inserter(blocks_));
+  stored_ += more.stored_;
+  dead_ += more.dead_;
 }
 
 void GridRows::CollectIfWasteful() {

@@ -42,6 +42,8 @@ class GridRows {
   void SetColCount(int n);
   // Keeps the first `first` rows and puts every row of `rest` after them, its columns fitted.
   void ReplaceFrom(int first, GridRows rest);
+  // Every row of `more` after these, its columns fitted; its texts are taken over, not copied.
+  void Append(GridRows more);
 
  private:
   // `size` bytes that stay where they are until the rows are dropped.

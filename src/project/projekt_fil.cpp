@@ -32,6 +32,23 @@ std::size_t Byte(std::int64_t poster, std::size_t size) {
   return static_cast<std::size_t>(poster) * size;
 }
 
+// Rooms forsta <= n < slut of the open project file, a block at a time, each shown where it
+// lies in the block.
+void LasBlockvis(plat::RecordFile& fil, std::int64_t forsta, std::int64_t slut,
+                 const std::function<void(std::int64_t n, IndataVy)>& besok) {
+  constexpr std::size_t kSize = IndataPost::kSize;
+  std::vector<std::uint8_t> block(
+      Byte(std::min(std::max<std::int64_t>(slut - forsta, 0), ProjektFil::kBlockPoster), kSize));
+  for (std::int64_t n = forsta; n < slut; n += ProjektFil::kBlockPoster) {
+    const std::span<std::uint8_t> del(
+        block.data(), Byte(std::min(ProjektFil::kBlockPoster, slut - n), kSize));
+    fil.Seek(n);
+    fil.ReadRecords(del);
+    for (std::size_t at = 0; at < del.size(); at += kSize)
+      besok(n + static_cast<std::int64_t>(at / kSize), IndataVy(del.subspan(at).first<kSize>()));
+  }
+}
+
 }  // namespace
 
 ProjektFil::ProjektFil(std::string projektFilNamn) : projektFilNamn_(std::move(projektFilNamn)) {}
@@ -142,21 +159,19 @@ void ProjektFil::LasVarjeRum(
 }
 
 void ProjektFil::LasVarjeRum(const std::function<void(std::int64_t n, IndataVy)>& besok) const {
-  constexpr std::size_t kSize = IndataPost::kSize;
-  plat::RecordFile fil(FilNamn<IndataPost>(), kSize);
+  plat::RecordFile fil(FilNamn<IndataPost>(), IndataPost::kSize);
   fil.OpenReadOnly();
-  const std::int64_t antal = fil.Size();
-  std::vector<std::uint8_t> block(
-      Byte(std::min(std::max<std::int64_t>(antal - 1, 0), kBlockPoster), kSize));
-  for (std::int64_t forsta = 1; forsta < antal; forsta += kBlockPoster) {
-    const std::span<std::uint8_t> del(block.data(),
-                                      Byte(std::min(kBlockPoster, antal - forsta), kSize));
-    fil.Seek(forsta);
-    fil.ReadRecords(del);
-    for (std::size_t at = 0; at < del.size(); at += kSize)
-      besok(forsta + static_cast<std::int64_t>(at / kSize),
-            IndataVy(del.subspan(at).first<kSize>()));
-  }
+  LasBlockvis(fil, 1, fil.Size(), besok);
+  fil.Close();
+}
+
+void ProjektFil::LasRummen(std::int64_t forsta, std::int64_t slut,
+                           const std::function<void(std::int64_t n, IndataVy)>& besok) const {
+  if (forsta < 1 || slut < forsta)
+    throw std::invalid_argument("rooms " + std::to_string(forsta) + " to " + std::to_string(slut));
+  plat::RecordFile fil(FilNamn<IndataPost>(), IndataPost::kSize);
+  fil.OpenReadOnly();
+  LasBlockvis(fil, forsta, slut, besok);
   fil.Close();
 }
 

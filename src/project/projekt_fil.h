@@ -80,6 +80,11 @@ class ProjektFil {
   void LasVarjeRum(const std::function<void(std::int64_t n, const IndataPost&)>& besok) const;
   // The same pass showing each room where it lies in the block read, without a copy.
   void LasVarjeRum(const std::function<void(std::int64_t n, IndataVy)>& besok) const;
+  // The same for rooms `forsta` <= n < `slut` alone, 1 <= forsta <= slut (else
+  // std::invalid_argument); a room beyond the file's end cannot be read. Parts of a pass may
+  // read side by side, each through a handle of its own.
+  void LasRummen(std::int64_t forsta, std::int64_t slut,
+                 const std::function<void(std::int64_t n, IndataVy)>& besok) const;
 
   // ---- The project as a whole: saving it under another name and deleting it ----
   // Whether `annan`'s project file is this one's, also under another spelling (a link, "..",

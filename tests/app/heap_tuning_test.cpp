@@ -1,11 +1,12 @@
 // Memory the program takes after its start-up tuning comes in huge pages where the system
-// offers them.
+// offers them, on every thread.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/heap_tuning.h"
@@ -49,6 +50,20 @@ TEST(HeapTuning, MemoryTakenAfterStartUpLiesInHugePages) {
     std::vector<char> block(size, 1);
     EXPECT_TRUE(InHugePageMapping(block.data())) << size;
   }
+}
+
+TEST(HeapTuning, AThreadTakesFromTheSameHugePages) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer hands out memory of its own, not the C library's heap";
+#endif
+  if (!SystemOffersHugePages()) GTEST_SKIP() << "no huge pages on this system";
+  app::KeepFreedMemory();
+  bool huge = false;
+  std::thread([&huge] {
+    const std::vector<char> block(std::size_t{256} << 10, 1);
+    huge = InHugePageMapping(block.data());
+  }).join();
+  EXPECT_TRUE(huge);
 }
 
 }  // namespace

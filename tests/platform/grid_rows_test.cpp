@@ -192,5 +192,32 @@ TEST(GridRows, ColumnsAndRowsChangeAroundWhatIsKept) {
   EXPECT_EQ(rows.Cell(1, 0), "b");
 }
 
+TEST(GridRows, RowsAppendedFollowTheirOwnFittedAndOutliveTheirSource) {
+  GridRows rows = Rader(3, {{"a", "b", "c"}});
+  rows.Resize(2);  // an empty row of its own
+  {
+    GridRows more = Rader(5, {{"1", "", "3", "4", "5"}, {}, {std::string(300, 'y')}});
+    more.SetCell(1, 0, "2");
+    rows.Append(std::move(more));
+  }
+  rows.Append(GridRows(3));
+  rows.Append(Rader(2, {{"sist"}}));
+  const std::vector<std::vector<std::string>> vantad = {
+      {"a", "b", "c"}, {"", "", ""}, {"1", "2", "3"}, {"", "", ""}, {std::string(300, 'y'), "", ""},
+      {"sist", "", ""}};
+  ASSERT_EQ(rows.RowCount(), 6);
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(rows.Cell(c, r), vantad[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+          << r << "," << c;
+  // Rows taken over are written like the others, the empty ones each on its own.
+  rows.SetCell(2, 3, "ny");
+  rows.SetCell(0, 1, "egen");
+  EXPECT_EQ(rows.Cell(2, 3), "ny");
+  EXPECT_EQ(rows.Cell(0, 1), "egen");
+  EXPECT_EQ(rows.Cell(2, 1), "");
+  EXPECT_EQ(rows.Cell(0, 3), "");
+}
+
 }  // namespace
 }  // namespace plat

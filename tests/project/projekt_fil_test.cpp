@@ -428,6 +428,35 @@ TEST_F(ProjektFilTest, EveryRoomIsShownInFileOrder) {
                plat::IoError);
 }
 
+TEST_F(ProjektFilTest, APartOfTheRoomsIsShownAloneInFileOrder) {
+  constexpr int kAntal = static_cast<int>(ProjektFil::kBlockPoster) * 2 + 5;
+  Skriv(kAntal);
+  struct Fall {
+    std::int64_t forsta, slut;
+  };
+  for (const Fall f : {Fall{1, kAntal + 1}, Fall{2, 3}, Fall{7, 7}, Fall{60, 130},
+                       Fall{kAntal, kAntal + 1}}) {
+    std::vector<int> visade;
+    fil.LasRummen(f.forsta, f.slut, [&](std::int64_t n, project::IndataVy rum) {
+      EXPECT_EQ(plat::Cp1252ToUtf8(rum.RumsnamnBytes()), Rum(static_cast<int>(n)).Rumsnamn());
+      visade.push_back(static_cast<int>(n));
+    });
+    EXPECT_EQ(visade, Fran(static_cast<int>(f.forsta), static_cast<int>(f.slut) - 1)) << f.forsta;
+  }
+  const auto ingen = [](std::int64_t, project::IndataVy) {};
+  // Record 0 is no room, and a part cannot end before it begins.
+  EXPECT_THROW(fil.LasRummen(0, 3, ingen), std::invalid_argument);
+  EXPECT_THROW(fil.LasRummen(5, 4, ingen), std::invalid_argument);
+  // A part reaching beyond the file's end is an error of the file; the block that could not
+  // be read whole shows none of its rooms.
+  int sedda = 0;
+  EXPECT_THROW(
+      fil.LasRummen(kAntal - 1, kAntal + 2, [&](std::int64_t, project::IndataVy) { ++sedda; }),
+      plat::IoError);
+  EXPECT_EQ(sedda, 0);
+  EXPECT_THROW(ProjektFil(dir.File("saknas")).LasRummen(1, 2, ingen), plat::IoError);
+}
+
 TEST_F(ProjektFilTest, MovingRoomsRefusesRecordZeroAndAFileItCannotWrite) {
   Skriv(3);
   EXPECT_THROW(fil.TaBortRum(0), std::invalid_argument);

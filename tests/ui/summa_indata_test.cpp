@@ -131,4 +131,40 @@ TEST(SummaIndata, UnderTheFrameMethodASizeThatIsNoNumberStopsTheView) {
   EXPECT_EQ(o.Cell(kRumsnamn, 4), "Trasig");
 }
 
+TEST(SummaIndata, EveryRoomOfALargeProjectStandsInOrderAndABrokenOneEndsTheView) {
+  // Enough rooms for the view to be built in several parts; sizes change every seventh room.
+  constexpr int kRum = 1300;
+  constexpr int kTrasigt = 1100;
+  const auto langd = [](int n) { return std::to_string(3 + n / 7 % 5) + ",5"; };
+  for (const std::string metod : {"1", "2"}) {
+    SCOPED_TRACE(metod);
+    Bytes allmant = Allmant();
+    projekt_fil::Put(allmant, projekt_fil::kInfiltrationTyp, metod);
+    std::vector<Bytes> poster = {allmant};
+    for (int n = 1; n <= kRum; ++n) {
+      Bytes rum = rums_fil::EnkeltRum("Rum " + std::to_string(n));
+      // The frame method stops at a width that is no number; the other leaves its size out.
+      Storlek(rum, langd(n), n == kTrasigt ? "tre" : "3");
+      poster.push_back(rum);
+    }
+    Summa o(poster);
+    o.Visa(0);
+    const bool ram = metod == "2";
+    EXPECT_EQ(o.backend().LastMessage(), ram ? "'tre' är inte ett giltigt decimaltal" : "");
+    const int sista = ram ? kTrasigt : kRum;
+    // Each room takes its row and the empty row below; the view ends on the broken room's row.
+    EXPECT_EQ(o.f().StringGrid2.RowCount(), kForstaRad + 2 * sista + (ram ? 0 : 1));
+    for (int n = 1; n <= sista; ++n) {
+      const int rad = kForstaRad + 2 * (n - 1);
+      ASSERT_EQ(o.Cell(kNr, rad), std::to_string(n));
+      ASSERT_EQ(o.Cell(kRumsnamn, rad), "Rum " + std::to_string(n));
+      const std::string matt = n == kTrasigt ? ""
+                               : ram        ? "Rummets mått " + langd(n) + "x3x"
+                                            : "Rummets mått " + langd(n) + "x3x2,5 m";
+      ASSERT_EQ(o.Cell(kRumsmatt, rad), matt) << n;
+      ASSERT_EQ(o.Cell(kNr, rad + 1), "") << n;
+    }
+  }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -213,6 +215,93 @@ TEST_F(SummaRaderTest, WritesOutsideTheViewFailAndTheRowsBeforeStayShown) {
     EXPECT_EQ(Cell(0, 0), "Rubrik");
     EXPECT_EQ(Cell(0, kForstaRad + 199), "199");
     EXPECT_EQ(grid.RowCount(), kForstaRad + 201);
+  }
+}
+
+// A room as a view writes it: its row, then 0 to 3 surface rows (the first sharing the room's
+// row), some written whole and some cell by cell, and an empty row after its surfaces.
+void SkrivRum(SummaRader& r, std::int64_t n) {
+  const std::string nr = std::to_string(n);
+  r.NastaRad();
+  const int ytor = static_cast<int>(n % 4);
+  if (ytor == 0) {
+    r.SkrivRad(std::vector<std::string_view>{nr, "", n % 8 ? "Kök åäö" : std::string_view()});
+    return;
+  }
+  for (int k = 1; k <= ytor; ++k) {
+    const std::string yta = nr + "/" + std::to_string(k);
+    if (k == 2) {
+      r.Skriv(1, r.Rad(), yta);
+    } else {
+      r.SkrivRad(std::vector<std::string_view>{k == 1 ? std::string_view(nr) : "", yta,
+                                               n % 3 ? std::string(n % 50, 'x') : ""});
+    }
+    r.NastaRad();
+  }
+}
+
+// The grid's data rows, each as its three cells.
+std::vector<std::vector<std::string>> DataRader(const plat::StringGrid& grid) {
+  std::vector<std::vector<std::string>> rader;
+  for (int rad = kForstaRad; rad < grid.RowCount(); ++rad)
+    rader.push_back({grid.Cell(0, rad), grid.Cell(1, rad), grid.Cell(2, rad)});
+  return rader;
+}
+
+TEST_F(SummaRaderTest, AViewBuiltInPartsStandsAsOneBuildOverEveryRoom) {
+  plat::StringGrid enkel{&main, "Enkel", 3, 9, kForstaRad};
+  struct Fall {
+    std::int64_t forsta, slut;
+  };
+  // No room, a part's worth and a room either side of it, and many parts.
+  for (const Fall f : {Fall{1, 1}, Fall{1, 2}, Fall{1, 512}, Fall{1, 513}, Fall{1, 514},
+                       Fall{3, 5003}}) {
+    SCOPED_TRACE(f.slut);
+    SummaRader::Bygg(enkel, 3, [&](SummaRader& r) {
+      for (std::int64_t n = f.forsta; n < f.slut; ++n) SkrivRum(r, n);
+    });
+    SummaRader::Bygg(grid, 3, f.forsta, f.slut,
+                     [](SummaRader& r, std::int64_t forsta, std::int64_t slut) {
+                       for (std::int64_t n = forsta; n < slut; ++n) SkrivRum(r, n);
+                     });
+    EXPECT_EQ(Cell(0, 0), "Rubrik");
+    ASSERT_EQ(DataRader(grid), DataRader(enkel));
+  }
+}
+
+TEST_F(SummaRaderTest, APartThatFailsEndsTheViewAfterItsRowsAndItsErrorIsRaised) {
+  struct Fall {
+    const char* namn;
+    std::vector<std::int64_t> felaktiga;
+  };
+  const std::vector<Fall> fall = {
+      {"the first room", {1}},
+      {"a room in a later part", {2600}},
+      {"the last room", {5000}},
+      {"two rooms, the later one in an earlier built part too", {4000, 1300}},
+  };
+  for (const Fall& f : fall) {
+    SCOPED_TRACE(f.namn);
+    const std::int64_t forsta = *std::min_element(f.felaktiga.begin(), f.felaktiga.end());
+    // Rooms that fail after all their rows were written.
+    const auto bygg = [&](SummaRader& r, std::int64_t fran, std::int64_t till) {
+      for (std::int64_t n = fran; n < till; ++n) {
+        SkrivRum(r, n);
+        if (std::find(f.felaktiga.begin(), f.felaktiga.end(), n) != f.felaktiga.end())
+          throw std::runtime_error("rum " + std::to_string(n));
+      }
+    };
+    plat::StringGrid enkel{&main, "Enkel", 3, 9, kForstaRad};
+    // One build over every room, ending at the same error.
+    EXPECT_THROW(SummaRader::Bygg(enkel, 3, [&](SummaRader& r) { bygg(r, 1, 5001); }),
+                 std::runtime_error);
+    try {
+      SummaRader::Bygg(grid, 3, 1, 5001, bygg);
+      ADD_FAILURE() << "no error raised";
+    } catch (const std::runtime_error& fel) {
+      EXPECT_EQ(fel.what(), "rum " + std::to_string(forsta));
+    }
+    ASSERT_EQ(DataRader(grid), DataRader(enkel));
   }
 }
 

@@ -1,6 +1,7 @@
 // The summary's input view: every room with its supply air, infiltration and size on its
 // first row and its surfaces one a row below it.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "calc/infiltration.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "project/decimal_format.h"
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "ui/main_window/grids/summa_grid.h"
@@ -34,18 +36,9 @@ std::string InfiltrationsRad(calc::InfiltrationsMetod metod, const IndataPost& a
   return {};
 }
 
-}  // namespace
-
-void TForm1::VisaIndata() {
-  if (!Projekt.FilOppen) return;
-  Memo1.Clear();
-  StringGrid2.SetRowsFrom(kForstaRad, {});
-  const project::ProjektFil fil = ProjektFilen();
-  const IndataPost allmant = fil.LasAllmant();
-  const auto metod = static_cast<calc::InfiltrationsMetod>(InfiltrationRadioGroup.ItemIndex());
-  Memo1.Add(InfiltrationsRad(metod, allmant));
-
-  const char sep = Separator();
+// The rows of the rooms `forsta` <= n < `slut`.
+void IndataRader(SummaRader& r, const project::ProjektFil& fil, std::int64_t forsta,
+                 std::int64_t slut, calc::InfiltrationsMetod metod, char sep) {
   // A size as a number text in the locale's form, without trailing zeros. Rooms mostly share
   // their sizes, so each dimension keeps its last text and the form it gave.
   struct Matt {
@@ -55,7 +48,7 @@ void TForm1::VisaIndata() {
   Matt langdM, breddM, hojdM;
   const auto matt = [&](std::string_view text, Matt& senast) -> const std::string& {
     if (senast.visad.empty() || text != senast.text) {
-      senast.visad = plat::FloatToStr(plat::StrToFloat(DecimalFormat(std::string(text)), sep), sep);
+      senast.visad = plat::FloatToStr(plat::StrToFloat(project::DecimalFormat(std::string(text), sep), sep), sep);
       senast.text = text;
     }
     return senast.visad;
@@ -68,76 +61,92 @@ void TForm1::VisaIndata() {
   std::vector<SummaText> huvudytor(IndataPost::kYtor), delytor(IndataPost::kYtor);
   std::array<std::string_view, kIndataKolumner> celler{};
   std::string nr, antalLika, tilluft, rumsmatt;
-  SummaRader::Bygg(StringGrid2, kIndataKolumner, [&](SummaRader& r) {
-    fil.LasVarjeRum([&](std::int64_t n, project::IndataVy rum) {
-      r.NastaRad();
+  fil.LasRummen(forsta, slut, [&](std::int64_t n, project::IndataVy rum) {
+    r.NastaRad();
+    celler.fill({});
+    nr = plat::IntToStr(n);
+    antalLika = plat::IntToStr(rum.AntalLikaRum());
+    celler[kNr] = nr;
+    celler[kAntalLika] = antalLika;
+    celler[kRumsnamn] = falt[kRumsnamn].Text(rum.RumsnamnBytes());
+    tilluft = falt[kTilluft].Decimal(rum.FlowBytes(), sep);
+    tilluft += ", ";
+    tilluft += falt[kTilluft].Decimal(rum.TilluftsTempRumBytes(), sep);
+    tilluft += "°";
+    celler[kTilluft] = tilluft;
+    if (!rum.InfoBytes().empty()) celler[kInfo] = "Info";
+
+    const std::string_view langd = langdT.Text(rum.RumsLangdBytes());
+    const std::string_view bredd = breddT.Text(rum.RumsBreddBytes());
+    if (metod == calc::InfiltrationsMetod::Omsattning) {
+      const std::string_view hojd = hojdT.Text(rum.RumsHojdBytes());
+      if (!langd.empty() && !bredd.empty() && !hojd.empty()) {
+        std::optional<std::string> mattText;
+        try {
+          mattText =
+              matt(langd, langdM) + "x" + matt(bredd, breddM) + "x" + matt(hojd, hojdM) + " m";
+        } catch (const plat::ConvertError&) {
+        }
+        if (mattText) {
+          celler[kInfiltration] = falt[kInfiltration].Decimal(rum.InfiltrationsFlowBytes(), sep);
+          rumsmatt = "Rummets mått " + *mattText;
+          celler[kRumsmatt] = rumsmatt;
+        }
+      }
+    } else if (metod == calc::InfiltrationsMetod::Fasad) {
+      celler[kInfiltration] = falt[kInfiltration].Decimal(rum.InfiltrationsFlowBytes(), sep);
+      rumsmatt = "Rummets mått ";
+      if (!langd.empty() && !bredd.empty()) {
+        try {
+          rumsmatt += matt(langd, langdM) + "x" + matt(bredd, breddM) + "x";
+        } catch (const plat::ConvertError&) {
+          // The view stops here; the room shows what it got so far.
+          r.SkrivRad(celler);
+          throw;
+        }
+      }
+      celler[kRumsmatt] = rumsmatt;
+    }
+
+    // The first surface shares the room's row.
+    bool skriven = false;
+    for (int k = 1; k <= IndataPost::kYtor; ++k) {
+      const std::string_view huvudyta = rum.HuvudytaBytes(k);
+      const std::string_view delyta = rum.DelytaBytes(k);
+      if (huvudyta.empty() && delyta.empty()) continue;
+      celler[kHuvudyta] = huvudytor[static_cast<std::size_t>(k - 1)].Text(huvudyta);
+      celler[kDelyta] = delytor[static_cast<std::size_t>(k - 1)].Text(delyta);
+      celler[kAntal] = falt[kAntal].Decimal(rum.AntalBytes(k), sep);
+      celler[kBredd] = falt[kBredd].Decimal(rum.BreddBytes(k), sep);
+      celler[kHojd] = falt[kHojd].Decimal(rum.HojdBytes(k), sep);
+      celler[kUVarde] = falt[kUVarde].Decimal(rum.UVardeBytes(k), sep);
+      celler[kTempInne] = falt[kTempInne].Decimal(rum.TempInneBytes(k), sep);
+      celler[kTempUte] = falt[kTempUte].Decimal(rum.TempUteBytes(k), sep);
+      celler[kPaslag] = falt[kPaslag].Decimal(rum.PaslagBytes(k), sep);
+      r.SkrivRad(celler);
       celler.fill({});
-      nr = plat::IntToStr(n);
-      antalLika = plat::IntToStr(rum.AntalLikaRum());
-      celler[kNr] = nr;
-      celler[kAntalLika] = antalLika;
-      celler[kRumsnamn] = falt[kRumsnamn].Text(rum.RumsnamnBytes());
-      tilluft = falt[kTilluft].Decimal(rum.FlowBytes(), sep);
-      tilluft += ", ";
-      tilluft += falt[kTilluft].Decimal(rum.TilluftsTempRumBytes(), sep);
-      tilluft += "°";
-      celler[kTilluft] = tilluft;
-      if (!rum.InfoBytes().empty()) celler[kInfo] = "Info";
-
-      const std::string_view langd = langdT.Text(rum.RumsLangdBytes());
-      const std::string_view bredd = breddT.Text(rum.RumsBreddBytes());
-      if (metod == calc::InfiltrationsMetod::Omsattning) {
-        const std::string_view hojd = hojdT.Text(rum.RumsHojdBytes());
-        if (!langd.empty() && !bredd.empty() && !hojd.empty()) {
-          std::optional<std::string> mattText;
-          try {
-            mattText =
-                matt(langd, langdM) + "x" + matt(bredd, breddM) + "x" + matt(hojd, hojdM) + " m";
-          } catch (const plat::ConvertError&) {
-          }
-          if (mattText) {
-            celler[kInfiltration] = falt[kInfiltration].Decimal(rum.InfiltrationsFlowBytes(), sep);
-            rumsmatt = "Rummets mått " + *mattText;
-            celler[kRumsmatt] = rumsmatt;
-          }
-        }
-      } else if (metod == calc::InfiltrationsMetod::Fasad) {
-        celler[kInfiltration] = falt[kInfiltration].Decimal(rum.InfiltrationsFlowBytes(), sep);
-        rumsmatt = "Rummets mått ";
-        if (!langd.empty() && !bredd.empty()) {
-          try {
-            rumsmatt += matt(langd, langdM) + "x" + matt(bredd, breddM) + "x";
-          } catch (const plat::ConvertError&) {
-            // The view stops here; the room shows what it got so far.
-            r.SkrivRad(celler);
-            throw;
-          }
-        }
-        celler[kRumsmatt] = rumsmatt;
-      }
-
-      // The first surface shares the room's row.
-      bool skriven = false;
-      for (int k = 1; k <= IndataPost::kYtor; ++k) {
-        const std::string_view huvudyta = rum.HuvudytaBytes(k);
-        const std::string_view delyta = rum.DelytaBytes(k);
-        if (huvudyta.empty() && delyta.empty()) continue;
-        celler[kHuvudyta] = huvudytor[static_cast<std::size_t>(k - 1)].Text(huvudyta);
-        celler[kDelyta] = delytor[static_cast<std::size_t>(k - 1)].Text(delyta);
-        celler[kAntal] = falt[kAntal].Decimal(rum.AntalBytes(k), sep);
-        celler[kBredd] = falt[kBredd].Decimal(rum.BreddBytes(k), sep);
-        celler[kHojd] = falt[kHojd].Decimal(rum.HojdBytes(k), sep);
-        celler[kUVarde] = falt[kUVarde].Decimal(rum.UVardeBytes(k), sep);
-        celler[kTempInne] = falt[kTempInne].Decimal(rum.TempInneBytes(k), sep);
-        celler[kTempUte] = falt[kTempUte].Decimal(rum.TempUteBytes(k), sep);
-        celler[kPaslag] = falt[kPaslag].Decimal(rum.PaslagBytes(k), sep);
-        r.SkrivRad(celler);
-        celler.fill({});
-        skriven = true;
-        r.NastaRad();
-      }
-      if (!skriven) r.SkrivRad(celler);
-    });
+      skriven = true;
+      r.NastaRad();
+    }
+    if (!skriven) r.SkrivRad(celler);
   });
+}
+
+}  // namespace
+
+void TForm1::VisaIndata() {
+  if (!Projekt.FilOppen) return;
+  Memo1.Clear();
+  StringGrid2.SetRowsFrom(kForstaRad, {});
+  const project::ProjektFil fil = ProjektFilen();
+  const IndataPost allmant = fil.LasAllmant();
+  const auto metod = static_cast<calc::InfiltrationsMetod>(InfiltrationRadioGroup.ItemIndex());
+  Memo1.Add(InfiltrationsRad(metod, allmant));
+
+  const char sep = Separator();
+  SummaRader::Bygg(StringGrid2, kIndataKolumner, 1, fil.AntalRum() + 1,
+                   [&](SummaRader& r, std::int64_t forsta, std::int64_t slut) {
+                     IndataRader(r, fil, forsta, slut, metod, sep);
+                   });
   KolumnBredd();
 }

@@ -24,10 +24,10 @@ void SummaRader::Bygg(plat::StringGrid& grid, int kolumner,
   try {
     bygg(rader);
   } catch (...) {
-    rader.Visa(grid);
+    grid.SetRowsFrom(summa_grid::kForstaRad, rader.Rader(true));
     throw;
   }
-  rader.Visa(grid);
+  grid.SetRowsFrom(summa_grid::kForstaRad, rader.Rader(true));
 }
 
 SummaRader::SummaRader(int kolumner)
@@ -108,8 +108,12 @@ void SummaRader::Texter::Vaxa(std::size_t mer) {
   kapacitet = ny;
 }
 
-void SummaRader::Visa(plat::StringGrid& grid) {
+plat::GridRows SummaRader::Rader(bool medRadenUnder) {
   Packa(0);
-  grid.SetRowsFrom(summa_grid::kForstaRad, std::move(packade_));
-  packade_ = plat::GridRows(kolumner_);
+  if (!medRadenUnder) packade_.Resize(rad_ + 1 - summa_grid::kForstaRad);
+  rad_ = summa_grid::kForstaRad - 1;
+  forstaOppna_ = summa_grid::kForstaRad;
+  fyllda_.assign(1, 0);
+  text_.storlek = 0;
+  return std::exchange(packade_, plat::GridRows(kolumner_));
 }

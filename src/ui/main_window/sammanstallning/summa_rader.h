@@ -22,6 +22,15 @@ class SummaRader {
   // shown.
   static void Bygg(plat::StringGrid& grid, int kolumner,
                    const std::function<void(SummaRader&)>& bygg);
+  // The same for a view of the rooms `forsta` <= n < `slut`, built in parts on threads side by
+  // side: `del` builds the rows of the rooms it is given, and as it runs for several parts at
+  // once it changes nothing but its own locals and the SummaRader it gets. A part counts its
+  // rows (Rad()) from the view's first data row; in the grid the parts' rows follow one
+  // another as one build over every room would have left them. A part that fails ends the view
+  // after its rows, the parts before it shown whole, and its error is raised.
+  static void Bygg(
+      plat::StringGrid& grid, int kolumner, std::int64_t forsta, std::int64_t slut,
+      const std::function<void(SummaRader&, std::int64_t forsta, std::int64_t slut)>& del);
 
   int Rad() const { return rad_; }
   // The counter moves on and the view gets one more row, so it always has a row below the
@@ -59,8 +68,9 @@ class SummaRader {
   void SkrivUtanforOppna(int kolumn, int rad, std::string_view text);
   // Packs the open rows before the last `kvar` of them.
   void Packa(int kvar);
-  // The rows as built so far, from the first data row on.
-  void Visa(plat::StringGrid& grid);
+  // The rows as built so far, from the first data row on, the row below the counter with them
+  // or not; the builder starts anew, its buffers kept.
+  plat::GridRows Rader(bool medRadenUnder);
 
   // Where an open cell's text lies in `text_`.
   struct Cell {
