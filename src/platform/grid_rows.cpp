@@ -198,10 +198,14 @@ void GridRows::ReplaceFrom(int first, GridRows rest) {
   *this = std::move(rest);
 }
 
+void GridRows::Reserve(int rows) { rows_.reserve(static_cast<std::size_t>(std::max(rows, 0))); }
+
 void GridRows::Append(GridRows more) {
   more.SetColCount(colCount_);
-  rows_.reserve(rows_.size() + more.rows_.size());
-  for (const char* row : more.rows_) rows_.push_back(row == more.emptyRow_ ? emptyRow_ : row);
+  const std::size_t first = rows_.size();
+  rows_.insert(rows_.end(), more.rows_.begin(), more.rows_.end());
+  std::replace(rows_.begin() + static_cast<std::ptrdiff_t>(first), rows_.end(), more.emptyRow_,
+               emptyRow_);
   std::move(more.blocks_.begin(), more.blocks_.end(), std::back_inserter(blocks_));
   stored_ += more.stored_;
   dead_ += more.dead_;

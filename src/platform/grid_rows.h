@@ -44,6 +44,9 @@ class GridRows {
   void ReplaceFrom(int first, GridRows rest);
   // Every row of `more` after these, its columns fitted; its texts are taken over, not copied.
   void Append(GridRows more);
+  // Room for `rows` rows in all, so that rows added up to that count, or put before the others
+  // by ReplaceFrom, move no row already there.
+  void Reserve(int rows);
 
  private:
   // `size` bytes that stay where they are until the rows are dropped.

@@ -2,7 +2,6 @@
 // first row and its surfaces one a row below it.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,15 +80,21 @@ void IndataRader(SummaRader& r, const project::ProjektFil& fil, std::int64_t for
     if (metod == calc::InfiltrationsMetod::Omsattning) {
       const std::string_view hojd = hojdT.Text(rum.RumsHojdBytes());
       if (!langd.empty() && !bredd.empty() && !hojd.empty()) {
-        std::optional<std::string> mattText;
+        // Shown only when every size is a number.
+        bool tal = true;
+        rumsmatt = "Rummets mått ";
         try {
-          mattText =
-              matt(langd, langdM) + "x" + matt(bredd, breddM) + "x" + matt(hojd, hojdM) + " m";
+          rumsmatt += matt(langd, langdM);
+          rumsmatt += 'x';
+          rumsmatt += matt(bredd, breddM);
+          rumsmatt += 'x';
+          rumsmatt += matt(hojd, hojdM);
+          rumsmatt += " m";
         } catch (const plat::ConvertError&) {
+          tal = false;
         }
-        if (mattText) {
+        if (tal) {
           celler[kInfiltration] = falt[kInfiltration].Decimal(rum.InfiltrationsFlowBytes(), sep);
-          rumsmatt = "Rummets mått " + *mattText;
           celler[kRumsmatt] = rumsmatt;
         }
       }
@@ -98,7 +103,10 @@ void IndataRader(SummaRader& r, const project::ProjektFil& fil, std::int64_t for
       rumsmatt = "Rummets mått ";
       if (!langd.empty() && !bredd.empty()) {
         try {
-          rumsmatt += matt(langd, langdM) + "x" + matt(bredd, breddM) + "x";
+          rumsmatt += matt(langd, langdM);
+          rumsmatt += 'x';
+          rumsmatt += matt(bredd, breddM);
+          rumsmatt += 'x';
         } catch (const plat::ConvertError&) {
           // The view stops here; the room shows what it got so far.
           r.SkrivRad(celler);

@@ -80,6 +80,9 @@ void SummaRader::Bygg(
     bygg(byggare[0]);
   }
   plat::GridRows vy(kolumner);
+  int alla = summa_grid::kForstaRad;  // the headings are put before the rows in the grid
+  for (const plat::GridRows& del : rader) alla += del.RowCount();
+  vy.Reserve(alla);
   for (std::size_t i = 0; i < rader.size(); ++i) {
     vy.Append(std::move(rader[i]));
     if (fel[i]) {
