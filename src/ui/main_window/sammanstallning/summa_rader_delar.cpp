@@ -69,6 +69,7 @@ void SummaRader::Bygg(
   };
   {
     std::vector<std::jthread> tradar;
+    tradar.reserve(byggare.size());
     for (std::size_t t = 1; t < byggare.size(); ++t) {
       try {
         tradar.emplace_back(bygg, std::ref(byggare[t]));
@@ -81,7 +82,7 @@ void SummaRader::Bygg(
   }
   plat::GridRows vy(kolumner);
   int alla = summa_grid::kForstaRad;  // the headings are put before the rows in the grid
-  for (const plat::GridRows& del : rader) alla += del.RowCount();
+  for (const plat::GridRows& delensRader : rader) alla += delensRader.RowCount();
   vy.Reserve(alla);
   for (std::size_t i = 0; i < rader.size(); ++i) {
     vy.Append(std::move(rader[i]));
