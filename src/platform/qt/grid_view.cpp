@@ -87,7 +87,6 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (grid_ && !writing_) grid_->UserEditText(FromQ(text));
   });
-  ShowAll();
 }
 
 GridView::~GridView() = default;
