@@ -235,6 +235,26 @@ TEST_F(FormWindowTest, MessageBoxesAreTitledAndEscNeverConfirms) {
   EXPECT_EQ(answer, plat::Answer::Yes);
 }
 
+// The frame around the pages is drawn in bands of rows; it comes out as Qt's own tab widget of
+// the same size and tabs draws it.
+TEST_F(FormWindowTest, TheFrameAroundThePagesIsDrawnAsQtsOwn) {
+  auto* tabs = qobject_cast<QTabWidget*>(plat::qt::WidgetOf(form.pages));
+  ASSERT_NE(tabs, nullptr);
+  QTabWidget plain;
+  plain.tabBar()->setFont(tabs->tabBar()->font());
+  for (int i = 0; i < tabs->count(); ++i) plain.addTab(new QWidget, tabs->tabText(i));
+  plain.resize(tabs->size());
+  plain.show();  // lays out its pane
+  const auto frameOnly = [](QTabWidget& w) {
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    w.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+  };
+  ASSERT_GT(tabs->height(), 200);
+  EXPECT_EQ(frameOnly(*tabs), frameOnly(plain));
+}
+
 TEST_F(FormWindowTest, ATabClickAsksTheModelWhichMayRefuse) {
   auto* tabs = Widget<QTabWidget>(form.pages);
   bool allow = false;
