@@ -70,17 +70,11 @@ void Binding::ModelChanged(Control&, const ChangeInfo& change) {
 
 void Binding::ModelDestroyed(Control&) { control_ = nullptr; }
 
-void Binding::ShowCommon() {
+void Binding::Refresh() {
   if (!control_) return;
   Writing writing(*this);
   for (Change what : {Change::Enabled, Change::Visible, Change::Hint, Change::Color, Change::Font})
     if (!Apply(ChangeInfo{what})) ApplyCommon(what);
-}
-
-void Binding::Refresh() {
-  if (!control_) return;
-  ShowCommon();
-  Writing writing(*this);
   Sync();
 }
 
@@ -120,9 +114,6 @@ void Binding::ApplyCommon(Change what) {
       widget_->setEnabled(control_->Enabled());
       break;
     case Change::Visible:
-      // A child not hidden shows with its window. Shown explicitly before that, it would be
-      // polished and lay out its children at once, and again once the window shows.
-      if (control_->Visible() && !widget_->isWindow() && !widget_->isHidden()) break;
       widget_->setVisible(control_->Visible());
       break;
     case Change::Hint:

@@ -32,11 +32,6 @@ class Binding : public QObject, public ControlObserver {
   void ModelChanged(Control& control, const ChangeInfo& change) final;
   void ModelDestroyed(Control& control) override;
 
-  // Shows the properties every kind has: enabled, visible, hint, colours and font. A control
-  // with children shows them before its children are built, so each child starts from its
-  // parent's palette and font instead of having them handed down again to it and everything
-  // below it.
-  void ShowCommon();
   // Shows every property of the model once.
   void Refresh();
   // Tells the model where the widget stands and how big it is (a window: its frame).

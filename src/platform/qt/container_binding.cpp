@@ -57,7 +57,6 @@ class PanelBinding : public ContainerBinding {
  public:
   PanelBinding(Panel& panel, QFrame* frame) : ContainerBinding(panel, frame) {
     if (panel.bevel) frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    ShowCommon();
     QLayout* layout = LayOutChildren(panel, frame, panel.bevel ? 4 : 0);
     if (panel.Children().empty()) {
       caption_ = new QLabel(frame);
@@ -83,7 +82,6 @@ class PanelBinding : public ContainerBinding {
 class GroupBoxBinding : public ContainerBinding {
  public:
   GroupBoxBinding(GroupBox& group, QGroupBox* box) : ContainerBinding(group, box), box_(box) {
-    ShowCommon();
     LayOutChildren(group, box_, 8);
     Refresh();
   }
@@ -101,9 +99,7 @@ class GroupBoxBinding : public ContainerBinding {
 
 class TabSheetBinding : public ContainerBinding {
  public:
-  // Shown whole once its page control has taken it as a page.
   TabSheetBinding(TabSheet& sheet, QWidget* page) : ContainerBinding(sheet, page) {
-    ShowCommon();
     LayOutChildren(sheet, page, 8);
   }
 

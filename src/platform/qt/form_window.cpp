@@ -108,7 +108,6 @@ FormWindow::FormWindow(Form& form) : QDialog(nullptr, FlagsFor(form)) {
   setAcceptDrops(true);
   setSizeGripEnabled(false);
   auto* binding = new FormBinding(form, this);
-  binding->ShowCommon();
   QLayout* layout = LayOutChildren(form, this, form.borderStyle == BorderStyle::None ? 0 : 8);
   MainMenu* menu = form.Menu();
   for (Control* c : form.Children())

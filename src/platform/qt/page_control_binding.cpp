@@ -155,7 +155,6 @@ class PageControlBinding : public Binding {
  public:
   PageControlBinding(PageControl& pages, PageTabWidget* tabs) : Binding(pages, tabs), tabs_(tabs) {
     tabs_->Bar()->fixedWidth = pages.tabWidth;
-    ShowCommon();
     for (TabSheet* sheet : pages.Pages()) {
       QWidget* page = BuildWidget(*sheet, tabs_);
       tabs_->addTab(page, ToQ(sheet->Caption()));
