@@ -23,7 +23,7 @@ namespace {
 class ComboBoxBinding : public Binding {
  public:
   ComboBoxBinding(ComboBox& combo, QComboBox* box)
-      : Binding(combo, box), box_(box) {
+      : Binding(combo, box), box_(box), look_(new ComboBoxStyle(*box)) {
     box_->setEditable(true);
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setMaxVisibleItems(20);
@@ -117,17 +117,10 @@ class ComboBoxBinding : public Binding {
     if (!Model().autoComplete) box_->setCompleter(nullptr);
   }
 
-  // The box keeps the application's style until it is first made simple: a style of its own
-  // makes it build its drop-down list at once instead of when first opened.
-  void ShowStyle() {
-    const bool simple = Model().Style() == ComboStyle::Simple;
-    if (!look_ && !simple) return;
-    if (!look_) look_ = new ComboBoxStyle(*box_);
-    look_->SetSimple(simple);
-  }
+  void ShowStyle() { look_->SetSimple(Model().Style() == ComboStyle::Simple); }
 
   QComboBox* box_;
-  ComboBoxStyle* look_ = nullptr;
+  ComboBoxStyle* look_;
   bool enterPressed_ = false;
 };
 
