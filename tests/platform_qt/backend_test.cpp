@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QDate>
@@ -179,6 +180,15 @@ TEST_F(FileDialogRunTest, OpeningAnExistingFileAsksNothingEvenUnderTheOverwriteO
   EXPECT_EQ(asked.toStdString(), "");
   EXPECT_EQ(settings.fileName,
             QDir::toNativeSeparators(dir.filePath("befintlig.kdi")).toStdString());
+}
+
+// GLib's loop costs a system call for every event posted; the program runs Qt's own.
+TEST(QtBackendTest, TheEventLoopIsQtsOwn) {
+  TheUi();
+  const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+  ASSERT_NE(loop, nullptr);
+  EXPECT_FALSE(QByteArray(loop->metaObject()->className()).contains("Glib"))
+      << loop->metaObject()->className();
 }
 
 TEST(QtBackendTest, TheHourglassIsOneGlobalValue) {

@@ -41,6 +41,52 @@ class Dialog : public plat::Form {
   plat::Button ok{&buttons, "Ok", "OK"};
 };
 
+// A bold window with a bold panel of its own colours, a disabled group box and a hidden label:
+// each child shows its own look, not its container's.
+class Dressed : public plat::Form {
+ public:
+  explicit Dressed(plat::Application& app) : Form(app, "Dressed", "Klädd") {
+    SetFontBold(true);
+    panel.SetColor(plat::colors::kYellow);
+    panel.SetFontColor(plat::colors::kRed);
+    panel.SetFontBold(true);
+    group.SetEnabled(false);
+    hidden.SetVisible(false);
+  }
+  plat::Panel panel{this, "Panel"};
+  plat::Label onPanel{&panel, "OnPanel", "På panelen"};
+  plat::GroupBox group{this, "Group"};
+  plat::Edit inGroup{&group, "InGroup"};
+  plat::Label hidden{this, "Hidden", "Dold"};
+};
+
+TEST_F(FormWindowTest, ChildrenKeepTheirOwnLookInsideContainersOfAnother) {
+  Dressed dressed(app);
+  dressed.Show();
+  auto* panel = plat::qt::WidgetOf(dressed.panel);
+  auto* onPanel = plat::qt::WidgetOf(dressed.onPanel);
+  auto* inGroup = plat::qt::WidgetOf(dressed.inGroup);
+  ASSERT_TRUE(panel && onPanel && inGroup);
+  const QPalette system = QApplication::palette(onPanel);
+
+  EXPECT_TRUE(panel->font().bold());
+  EXPECT_TRUE(panel->autoFillBackground());
+  EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::yellow));
+  EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_FALSE(onPanel->font().bold());
+  EXPECT_FALSE(onPanel->autoFillBackground());
+  EXPECT_EQ(onPanel->palette().color(QPalette::WindowText), system.color(QPalette::WindowText));
+  EXPECT_TRUE(onPanel->isVisible());
+  EXPECT_FALSE(plat::qt::WidgetOf(dressed.hidden)->isVisible());
+
+  EXPECT_FALSE(inGroup->isEnabled());
+  dressed.group.SetEnabled(true);
+  EXPECT_TRUE(inGroup->isEnabled());
+  dressed.hidden.SetVisible(true);
+  EXPECT_TRUE(plat::qt::WidgetOf(dressed.hidden)->isVisible());
+  dressed.Hide();
+}
+
 TEST_F(FormWindowTest, PictureOfTheFormIsWrittenAsPng) {
   for (int r = 1; r <= 30; ++r) {
     form.big.SetCell(0, r, "Rum " + std::to_string(r));
@@ -187,6 +233,26 @@ TEST_F(FormWindowTest, MessageBoxesAreTitledAndEscNeverConfirms) {
         answer = app.MessageDlg("Ta bort?", plat::MsgIcon::Warning, plat::MsgButtons::YesNo);
       });
   EXPECT_EQ(answer, plat::Answer::Yes);
+}
+
+// The frame around the pages is drawn in bands of rows; it comes out as Qt's own tab widget of
+// the same size and tabs draws it.
+TEST_F(FormWindowTest, TheFrameAroundThePagesIsDrawnAsQtsOwn) {
+  auto* tabs = qobject_cast<QTabWidget*>(plat::qt::WidgetOf(form.pages));
+  ASSERT_NE(tabs, nullptr);
+  QTabWidget plain;
+  plain.tabBar()->setFont(tabs->tabBar()->font());
+  for (int i = 0; i < tabs->count(); ++i) plain.addTab(new QWidget, tabs->tabText(i));
+  plain.resize(tabs->size());
+  plain.show();  // lays out its pane
+  const auto frameOnly = [](QTabWidget& w) {
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    w.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+  };
+  ASSERT_GT(tabs->height(), 200);
+  EXPECT_EQ(frameOnly(*tabs), frameOnly(plain));
 }
 
 TEST_F(FormWindowTest, ATabClickAsksTheModelWhichMayRefuse) {

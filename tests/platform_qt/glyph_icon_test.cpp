@@ -25,6 +25,7 @@ TEST(GlyphIconTest, DrawsAsTheStylesOwnIconAtEverySizeModeAndPixelRatio) {
       {"delete", QStyle::SP_TrashIcon},        {"print", QStyle::SP_FileDialogDetailedView},
       {"ok", QStyle::SP_DialogOkButton},       {"cancel", QStyle::SP_DialogCancelButton},
       {"next", QStyle::SP_ArrowRight},         {"close", QStyle::SP_DialogCloseButton},
+      {"first", QStyle::SP_MediaSkipBackward}, {"new", QStyle::SP_FileIcon},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.glyph);

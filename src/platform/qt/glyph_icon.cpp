@@ -40,11 +40,11 @@ class StandardIconEngine : public QIconEngine {
   }
   // A ratio of 1 hands the size to the style's icon unscaled.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Icon().pixmap(size, 1.0, mode, state);
+    return IconFor(size, 1.0).pixmap(size, 1.0, mode, state);
   }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
-    return Icon().pixmap(size / scale, scale, mode, state);
+    return IconFor(size, scale).pixmap(size / scale, scale, mode, state);
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return pixmap(size, mode, state).size();
@@ -61,8 +61,23 @@ class StandardIconEngine : public QIconEngine {
     return *icon_;
   }
 
+  // The style's icon reads and decodes every size it offers, the largest with 64 times the
+  // pixels of a button's. Asked for exactly the size of the style's standard picture, the
+  // picture alone gives the same pixels, greyed out the same way.
+  const QIcon& IconFor(const QSize& size, qreal scale) {
+    if (!small_) {
+      const QPixmap picture = QApplication::style()->standardPixmap(which_);
+      small_ = picture.isNull() ? QIcon() : QIcon(picture);
+      smallSize_ = picture.size();
+    }
+    if (scale == 1.0 && size == smallSize_ && !small_->isNull()) return *small_;
+    return Icon();
+  }
+
   QStyle::StandardPixmap which_;
   std::optional<QIcon> icon_;
+  std::optional<QIcon> small_;
+  QSize smallSize_;
 };
 
 }  // namespace

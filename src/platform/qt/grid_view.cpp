@@ -60,8 +60,10 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
       model_(new GridTableModel(grid, this)),
       heading_(new GridHeading(*this)),
       editor_(new GridEditor(*this, viewport())) {
-  setModel(model_);
+  // The heading first: set after the model, it would replace a default heading that had
+  // already been connected to the model only to be thrown away.
   setHorizontalHeader(heading_);
+  setModel(model_);
   setItemDelegate(new GridDelegate(*this, *model_));
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(0);
@@ -85,7 +87,6 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (grid_ && !writing_) grid_->UserEditText(FromQ(text));
   });
-  ShowAll();
 }
 
 GridView::~GridView() = default;

@@ -23,6 +23,7 @@ class GridEditor;
 
 class GridView : public QTableView {
  public:
+  // Shows nothing of the model until ShowAll: its binding shows everything once bound.
   GridView(StringGrid& grid, QWidget* parent);
   ~GridView() override;
 

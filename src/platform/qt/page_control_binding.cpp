@@ -2,8 +2,11 @@
 // an arrow key, Ctrl+Tab or a mnemonic asks PageControl::UserSelectPage, which may refuse,
 // and the shown page follows the model.
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QLayout>
 #include <QShortcutEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -96,6 +99,24 @@ class PageTabWidget : public QTabWidget {
     int index = NextTab(*bar_, currentIndex(), step);
     if (index < 0) index = NextTab(*bar_, step > 0 ? -1 : count(), step);
     if (index >= 0 && index != currentIndex()) Request(index);
+  }
+
+  // The pane's frame is drawn in bands of rows, as Qt itself would draw it but clipped to each
+  // band in turn. Drawn whole, its long edges go to Qt's pool of drawing threads, and starting
+  // and waking them costs more than the few hundred rows they would draw. Each pixel lies in
+  // one band, so the pixels are the same.
+  void paintEvent(QPaintEvent* event) override {
+    if (documentMode()) return QTabWidget::paintEvent(event);
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    initStyleOption(&frame);
+    frame.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
+    constexpr int kBand = 64;
+    const QRect area = event->rect();
+    for (int top = area.top(); top <= area.bottom(); top += kBand) {
+      painter.setClipRect(QRect(area.left(), top, area.width(), kBand).intersected(area));
+      painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+    }
   }
 
  private:

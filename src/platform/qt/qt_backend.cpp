@@ -24,6 +24,15 @@
 
 namespace plat::qt {
 
+namespace {
+// A dialog stands over the active window, unless that window is already hidden: a window
+// whose form is gone is hidden and deleted later, and would take the dialog with it.
+QWidget* DialogParent() {
+  QWidget* active = QApplication::activeWindow();
+  return active && active->isVisible() ? active : nullptr;
+}
+}  // namespace
+
 QtBackend::QtBackend() = default;
 
 QPrinter& QtBackend::SharedPrinter() {
@@ -44,7 +53,7 @@ QtBackend::~QtBackend() {
 }
 
 Answer QtBackend::ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons) {
-  return RunMessageBox(text, icon, buttons, QApplication::activeWindow());
+  return RunMessageBox(text, icon, buttons, DialogParent());
 }
 
 void QtBackend::Beep() { QApplication::beep(); }
@@ -58,7 +67,7 @@ void QtBackend::SetCursor(CursorShape shape) {
 }
 
 bool QtBackend::ExecuteFileDialog(FileDialog& dialog) {
-  return RunFileDialog(dialog, QApplication::activeWindow(), [this](const std::string& text) {
+  return RunFileDialog(dialog, DialogParent(), [this](const std::string& text) {
     // The question names a file from the disk, whose name may hold any byte.
     return ShowMessage(ReadableText(text), MsgIcon::Question, MsgButtons::YesNo);
   });
@@ -72,7 +81,7 @@ bool QtBackend::ExecutePrinterSetup(const std::string& documentPath) {
   const QString file = QFileInfo(ToQ(documentPath + ".pdf")).absoluteFilePath();
   printer.setDocName(QFileInfo(file).fileName());
   if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(file);
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  QPrintDialog dialog(&printer, DialogParent());
   dialog.setWindowTitle(QStringLiteral("Skrivarinställning"));
   return dialog.exec() == QDialog::Accepted;
 }

@@ -26,6 +26,16 @@ void PreferX11() {
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// Qt's own event loop rather than GLib's: GLib's wakes the loop with a system call for every
+// event posted, and building the main window posts hundreds. Nothing here needs GLib's loop:
+// the file and print dialogs are Qt's own. Returns whether the choice was made here, so that
+// it can be taken back once the loop exists and programs started later inherit none of it.
+bool PreferQtEventLoop() {
+  if (qEnvironmentVariableIsSet("QT_NO_GLIB")) return false;
+  qputenv("QT_NO_GLIB", "1");
+  return true;
+}
+
 // The toolkit's own dialogs and buttons speak the user's language (Swedish on a Swedish
 // system) where its translations are installed.
 void TranslateToolkit(QApplication& app) {
@@ -41,7 +51,9 @@ Ui::Ui(int& argc, char** argv) {
   PreferX11();
   QApplication::setApplicationName(QStringLiteral("Kalorvik"));
   QApplication::setDesktopSettingsAware(false);
+  const bool qtLoop = PreferQtEventLoop();
   qapp_ = std::make_unique<QApplication>(argc, argv);
+  if (qtLoop) qunsetenv("QT_NO_GLIB");
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   TranslateToolkit(*qapp_);
   QApplication::setWindowIcon(PictureIcon("icon"));
