@@ -118,6 +118,7 @@ void FileReplace::Discard() noexcept {
 
 void FileReplace::Append(std::span<const std::uint8_t> bytes) {
   if (fd_ < 0) Fail("filen är inte öppen");
+  flushed_ = false;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n =
@@ -129,7 +130,7 @@ void FileReplace::Append(std::span<const std::uint8_t> bytes) {
   }
 }
 
-void FileReplace::Commit() {
+void FileReplace::Flush() {
   if (fd_ < 0) Fail("filen är inte öppen");
   // A file replaced keeps who may read and write it: its owner and group where this user may
   // give them (a project in a shared folder stays its group's), then its permissions, which a
@@ -142,6 +143,12 @@ void FileReplace::Commit() {
     if (::fchmod(fd_, before.st_mode & 07777) != 0) Fail("kan inte skriva filen");
   }
   if (Retrying([&] { return ::fsync(fd_); }) != 0) Fail("kan inte skriva filen");
+  flushed_ = true;
+}
+
+void FileReplace::Commit() {
+  if (fd_ < 0) Fail("filen är inte öppen");
+  if (!flushed_) Flush();
   if (!named_) {
     // Only a complete file gets a name.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);

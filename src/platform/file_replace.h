@@ -34,6 +34,10 @@ class FileReplace {
 
   // Appends `bytes` to the new content.
   void Append(std::span<const std::uint8_t> bytes);
+  // The new content, complete, reaches the disk with the target's permissions, so that a change
+  // of several files can have all of them ready before any takes its place. Commit() does it
+  // when it has not been done.
+  void Flush();
   // The new content takes the target's place; only then has anything changed. A failure
   // leaves the target as it was.
   void Commit();
@@ -56,6 +60,7 @@ class FileReplace {
   int fd_ = -1;
   int dir_fd_ = -1;
   bool named_ = false;  // the staging file has its name (named staging, or linked in)
+  bool flushed_ = false;
   std::int64_t size_ = 0;
 };
 
