@@ -22,6 +22,9 @@ plat::qt::Ui& TheUi() { return *theUi; }
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As on a Swedish desktop: Qt's dialogs take their language, sizes and dates from the system.
+  qputenv("LC_ALL", "sv_SE.UTF-8");
+  qputenv("LANGUAGE", "sv");
   qInstallMessageHandler(QuietHandler);
   testing::InitGoogleTest(&argc, argv);
   plat::qt::Ui ui(argc, argv);

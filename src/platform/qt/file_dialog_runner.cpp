@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 #include "platform/qt/qt_convert.h"
 
@@ -22,10 +25,28 @@ QStringList NameFilters(const std::string& filter) {
   return out;
 }
 
+namespace {
+
+// Qt sizes the detail view's columns for sample texts of its own, too narrow for a size such
+// as "30,5 KiB" or for the names of the user's language; each directory shown widens them to
+// what it holds.
+void FitColumnsToContents(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* model = dialog.findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+  if (!view || !model) return;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+    for (int column = 1; column < view->header()->count(); ++column)
+      view->resizeColumnToContents(column);
+  });
+}
+
+}  // namespace
+
 bool RunFileDialog(FileDialog& settings, QWidget* parent, const AskUser& ask) {
   QFileDialog dialog(parent, ToQ(settings.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  FitColumnsToContents(dialog);
   const bool save = settings.kind == FileDialog::Kind::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   const bool mustExist = settings.fileMustExist && !settings.createPrompt && !save;

@@ -36,14 +36,20 @@ bool PreferQtEventLoop() {
   return true;
 }
 
-// The toolkit's own dialogs and buttons speak the user's language (Swedish on a Swedish
-// system) where its translations are installed.
-void TranslateToolkit(QApplication& app) {
+void InstallTranslation(QApplication& app, const QString& name, const QString& directory) {
   auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (translator->load(QLocale::system(), name, QStringLiteral("_"), directory))
     app.installTranslator(translator);
   else delete translator;
+}
+
+// The toolkit's own dialogs and buttons speak the user's language (Swedish on a Swedish
+// system) where its translations are installed. The distribution's Swedish misses many texts
+// of the file and print dialogs; the program's own, built in, is installed last so that it is
+// asked first, and the distribution's answers what it leaves out.
+void TranslateToolkit(QApplication& app) {
+  InstallTranslation(app, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  InstallTranslation(app, QStringLiteral("dialoger"), QStringLiteral(":/translations"));
 }
 }  // namespace
 
