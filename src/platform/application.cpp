@@ -75,7 +75,9 @@ Answer Application::MessageDlg(const std::string& text, MsgIcon icon, MsgButtons
 }
 
 bool Application::ExecuteFileDialog(FileDialog& dialog) {
-  return WithReactivation([&] { return backend_.ExecuteFileDialog(dialog); });
+  const bool chosen = WithReactivation([&] { return backend_.ExecuteFileDialog(dialog); });
+  if (chosen) dialog.fileName = NamedFile(dialog.filter, dialog.fileName);
+  return chosen;
 }
 
 bool Application::ExecutePrinterSetup(const std::string& documentPath) {
