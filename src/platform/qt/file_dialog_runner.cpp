@@ -13,9 +13,9 @@ namespace plat::qt {
 
 namespace {
 
-// Accepts a typed name that names nothing as it stands as the file it names with the filter's
-// extension, before the dialog's own checks: those would refuse it, or ask whether it is to be
-// made, while the file exists.
+// A typed name that names nothing as it stands is taken as the file that the filter's extension
+// makes of it before the dialog's own checks, which would refuse it, or ask whether to create
+// it, while that file exists.
 class ChooserDialog : public QFileDialog {
  public:
   ChooserDialog(QWidget* parent, const QString& title, std::string filter)
