@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/error_text.h"
 #include "platform/form.h"
 #include "platform/utf8.h"
 
@@ -29,16 +30,12 @@ void Application::Activate(Form* form) {
   if (form && form->OnActivate) form->OnActivate();
 }
 
-namespace {
-const char* const kUnknownError = "Okänt fel";
-}  // namespace
-
 bool Application::Dispatch(const std::function<void()>& body) {
   try {
     body();
     return true;
   } catch (const std::exception& e) {
-    ShowError(e.what());
+    ShowError(ErrorText(e));
   } catch (...) {
     ShowError(kUnknownError);
   }
@@ -52,7 +49,7 @@ void Application::ShowError(const std::string& message) {
   } catch (const std::exception& e) {
     // The main window's activate handler failed on return from the box: its error is shown
     // without running that handler again, which could go on without end.
-    backend_.ShowMessage(ReadableText(e.what()), MsgIcon::Error, MsgButtons::Ok);
+    backend_.ShowMessage(ReadableText(ErrorText(e)), MsgIcon::Error, MsgButtons::Ok);
   } catch (...) {
     backend_.ShowMessage(kUnknownError, MsgIcon::Error, MsgButtons::Ok);
   }
@@ -78,7 +75,9 @@ Answer Application::MessageDlg(const std::string& text, MsgIcon icon, MsgButtons
 }
 
 bool Application::ExecuteFileDialog(FileDialog& dialog) {
-  return WithReactivation([&] { return backend_.ExecuteFileDialog(dialog); });
+  const bool chosen = WithReactivation([&] { return backend_.ExecuteFileDialog(dialog); });
+  if (chosen) dialog.fileName = NamedFile(dialog.filter, dialog.fileName);
+  return chosen;
 }
 
 bool Application::ExecutePrinterSetup(const std::string& documentPath) {

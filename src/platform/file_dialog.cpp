@@ -1,5 +1,8 @@
 #include "platform/file_dialog.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace plat {
 
 namespace {
@@ -33,6 +36,20 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ParseFilter(
     if (!patterns.empty()) out.emplace_back(parts[i], patterns);
   }
   return out;
+}
+
+std::string NamedFile(const std::string& filter, const std::string& chosen) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::path(chosen).filename().empty() || fs::exists(chosen, ec)) return chosen;
+  for (const auto& entry : ParseFilter(filter))
+    for (const std::string& pattern : entry.second) {
+      if (pattern.rfind("*.", 0) != 0 || pattern.find_first_of("*?", 2) != std::string::npos)
+        continue;
+      const std::string file = chosen + pattern.substr(1);
+      if (fs::is_regular_file(file, ec)) return file;
+    }
+  return chosen;
 }
 
 }  // namespace plat

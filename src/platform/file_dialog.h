@@ -26,4 +26,10 @@ struct FileDialog {
 std::vector<std::pair<std::string, std::vector<std::string>>> ParseFilter(
     const std::string& filter);
 
+// The file that a name chosen in a dialog names. The dialogs show files without their
+// extension, so a name that names nothing as it stands ("hus", or "a.b" for "a.b.kdi") names
+// the file it makes with the first extension of the filter's patterns ("*.kdi") under which
+// one exists; any other name names itself.
+std::string NamedFile(const std::string& filter, const std::string& chosen);
+
 }  // namespace plat

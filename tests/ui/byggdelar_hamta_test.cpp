@@ -161,7 +161,8 @@ TEST(HamtaByggdelar, AFileThatCannotBeTakenLeavesThePartsAsTheyWere) {
   const Fall fall[] = {
       {"annan version", Kalla({1, 2}, "2"),
        "Denna fil är ej av samma version\rsom programmet som skall ta emot filen"},
-      {"version utan tal", Kalla({1, 2}, "x"), "'x' är inte ett giltigt heltal"},
+      {"ingen projektfil", Kalla({1, 2}, "x"),
+       "Filen " + o.kalla + " är inte ett projekt för Kalorvik.\r'x' är inte ett giltigt heltal"},
       {"kortare än en post", kort, "In/ut-fel"},
   };
   const std::vector<Rad> fore = o.Delar();

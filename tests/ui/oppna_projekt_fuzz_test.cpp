@@ -105,9 +105,9 @@ TEST(OppnaProjektFuzz, DamagedFilesNeverCrashNorAreWritten) {
   EXPECT_LT(opened, 300);
 }
 
-// A file far longer than any project, its rooms never written (a sparse file): opening reads
-// record 0 and the size alone, and stands on the last room without touching the file.
-TEST(OppnaProjektFuzz, AHugeRoomCountOpensOnTheLastRoomWithoutWritingTheFile) {
+// A file far longer than any project, its rooms never written (a sparse file): opening looks
+// at its size alone and refuses it without reading its rooms or touching the file.
+TEST(OppnaProjektFuzz, AHugeRoomCountIsRefusedWithoutWritingTheFile) {
   TempDir projekt;
   const std::string path = projekt.File("stor.kdi");
   Write(path, {Allmant(), Rum("1 Hall")});
@@ -117,10 +117,10 @@ TEST(OppnaProjektFuzz, AHugeRoomCountOpensOnTheLastRoomWithoutWritingTheFile) {
   StartedProgram p({path});
   TForm1& f = p.Form1();
 
-  EXPECT_TRUE(p.backend.messages.empty()) << p.backend.LastMessage();
-  EXPECT_TRUE(f.Projekt.FilOppen);
-  EXPECT_EQ(f.Nummer.Text(), "99999");
-  EXPECT_EQ(f.Anl1.Text(), "Kv. Björken");
+  ASSERT_EQ(p.backend.messages.size(), 1u);
+  EXPECT_NE(p.backend.messages[0].text.find("rymmer fler rum"), std::string::npos);
+  EXPECT_FALSE(f.Projekt.FilOppen);
+  EXPECT_EQ(f.Anl1.Text(), "");
   EXPECT_EQ(std::filesystem::file_size(path), size);
   EXPECT_EQ(std::filesystem::last_write_time(path), written);
 }
@@ -146,7 +146,9 @@ TEST(OppnaProjektFuzz, AFileOfRandomBytesIsRefusedWithAReadableMessage) {
   f.OpenButton.UserClick();
   EXPECT_FALSE(f.Projekt.FilOppen);
   EXPECT_EQ(Read(path), bytes);
-  EXPECT_EQ(p.backend.LastMessage(), "'\?\?\?\?' är inte ett giltigt heltal");
+  EXPECT_EQ(p.backend.LastMessage(), "Filen " + path +
+                                         " är inte ett projekt för Kalorvik.\r"
+                                         "'\?\?\?\?' är inte ett giltigt heltal");
   EXPECT_EQ(p.backend.messages.back().icon, plat::MsgIcon::Error);
 }
 

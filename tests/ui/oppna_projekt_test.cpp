@@ -447,7 +447,7 @@ TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
                         {"kort", Bytes(100, 0), read},
                         {"avklippt", cut, read},
                         {"text", text, read},
-                        {"slump", random, "'"},
+                        {"slump", random, "Filen " + Fil("slump.kdi") + " är inte ett projekt"},
                         {"radavst", badNumber, "'tio' är inte ett giltigt heltal"},
                         {"metod", badMethod, "'1,5' är inte ett giltigt heltal"}};
   for (const auto& [name, bytes, message] : cases) {

@@ -5,25 +5,14 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTreeView>
+#include <utility>
 
 #include "platform/qt/qt_convert.h"
 
 namespace plat::qt {
-
-QStringList NameFilters(const std::string& filter) {
-  QStringList out;
-  for (const auto& [text, patterns] : ParseFilter(filter)) {
-    QStringList list;
-    for (const auto& p : patterns) list << ToQ(p);
-    // Qt reads the patterns from the last parentheses; a text that names its own is trimmed.
-    QString label = ToQ(text).trimmed();
-    label.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)$")));
-    out << QStringLiteral("%1 (%2)").arg(label, list.join(QLatin1Char(' ')));
-  }
-  return out;
-}
 
 namespace {
 
@@ -40,10 +29,48 @@ void FitColumnsToContents(QFileDialog& dialog) {
   });
 }
 
+// A typed name that names nothing as it stands is taken as the file that the filter's extension
+// makes of it before the dialog's own checks, which would refuse it, or ask whether to create
+// it, while that file exists.
+class ChooserDialog : public QFileDialog {
+ public:
+  ChooserDialog(QWidget* parent, const QString& title, std::string filter)
+      : QFileDialog(parent, title), filter_(std::move(filter)) {}
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    auto* line = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (line && files.size() == 1) {
+      const std::string chosen = FromQ(files.first());
+      const std::string named = NamedFile(filter_, chosen);
+      if (named != chosen) line->setText(ToQ(named));
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  std::string filter_;
+};
+
 }  // namespace
 
+QStringList NameFilters(const std::string& filter) {
+  QStringList out;
+  for (const auto& [text, patterns] : ParseFilter(filter)) {
+    QStringList list;
+    for (const auto& p : patterns) list << ToQ(p);
+    // Qt reads the patterns from the last parentheses; a text that names its own is trimmed,
+    // also when its parenthesis is left open ("Transmissionsfiler(*.kdi"), which would
+    // otherwise stay in the text before the patterns.
+    QString label = ToQ(text).trimmed();
+    label.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)?$")));
+    out << QStringLiteral("%1 (%2)").arg(label, list.join(QLatin1Char(' ')));
+  }
+  return out;
+}
+
 bool RunFileDialog(FileDialog& settings, QWidget* parent, const AskUser& ask) {
-  QFileDialog dialog(parent, ToQ(settings.title));
+  ChooserDialog dialog(parent, ToQ(settings.title), settings.filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   FitColumnsToContents(dialog);

@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/qt/event_hub.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/guarded_application.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
@@ -58,7 +59,7 @@ Ui::Ui(int& argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Kalorvik"));
   QApplication::setDesktopSettingsAware(false);
   const bool qtLoop = PreferQtEventLoop();
-  qapp_ = std::make_unique<QApplication>(argc, argv);
+  qapp_ = std::make_unique<GuardedApplication>(argc, argv);
   if (qtLoop) qunsetenv("QT_NO_GLIB");
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   TranslateToolkit(*qapp_);

@@ -9,6 +9,8 @@
 
 #include "platform/application.h"
 #include "platform/numbers.h"
+#include "project/fil_version.h"
+#include "ui/main_window/filhantering/projekt_namn.h"
 #include "ui/main_window/main_window.h"
 #include "ui/sok_och_kopiera/kop_rum.h"
 
@@ -25,9 +27,13 @@ void TKopRum::OpenSpeedButton1Click() {
   OpenDialog1.filter = kFilter;
   OpenDialog1.fileMustExist = true;
   OpenDialog1.pathMustExist = true;
+  const TForm1& f = *windows_.Form1;
+  // Sources lie beside the project as a rule, as do the files of the program's other dialogs.
+  OpenDialog1.initialDir = f.Projekt.ProjektFilNamn.empty()
+                               ? f.Projekt.ProgramKatalog
+                               : projekt_namn::Katalog(f.Projekt.ProjektFilNamn);
   if (!Owner().ExecuteFileDialog(OpenDialog1)) return;
   KallFilNamn = OpenDialog1.fileName;
-  const TForm1& f = *windows_.Form1;
   if (f.Projekt.FilOppen && project::SenastFilPost::FilNamnRyms(KallFilNamn)) {
     senastBuf_.SetReserv2(0);
     senastBuf_.SetFilNamn(KallFilNamn);
@@ -81,8 +87,9 @@ void TKopRum::ListNotis(const std::string& text) {
 }
 
 std::optional<std::string> TKopRum::LasKallansAllmanna(IndataPost& post) {
-  post = KallFil().LasAllmant();
-  const std::int32_t version = plat::StrToInt(post.Version());
+  const project::ProjektFil kalla = KallFil();
+  post = kalla.LasAllmant();
+  const std::int32_t version = project::FilVersion(post, kalla.FilNamn<IndataPost>());
   if (version == windows_.Form1->ProgramVersion()) return std::nullopt;
   return "Fil från programversion " + plat::IntToStr(version) + "\r" + " konvertering behövs";
 }

@@ -9,7 +9,9 @@
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "project/fil_version.h"
 #include "project/indata_post.h"
+#include "project/projekt_fil.h"
 #include "project/projekt_tillstand.h"
 #include "ui/main_window/allmanna_indata/byggdel_tabell.h"
 #include "ui/main_window/falt_hjalp.h"
@@ -152,8 +154,9 @@ AllmIndata Tolka(const IndataPost& post, const TForm1& form) {
 
 void TForm1::HamtaAllmIndata() {
   if (Projekt.FilTom) return;
-  const IndataPost post = ProjektFilen().LasAllmant();
-  Projekt.FilVersion = StrToInt(post.Version());
+  const project::ProjektFil fil = ProjektFilen();
+  const IndataPost post = fil.LasAllmant();
+  Projekt.FilVersion = project::FilVersion(post, fil.FilNamn<IndataPost>());
   if (Projekt.FilVersion != ProgramVersion()) return;
   const AllmIndata d = Tolka(post, *this);
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "project/fil_version.h"
 #include "project/indata_post.h"
-#include "project/projekt_fil.h"
+#include "project/record_io.h"
 #include "ui/main_window/allmanna_indata/byggdel_tabell.h"
-#include "ui/main_window/filhantering/projekt_namn.h"
 #include "ui/main_window/main_window.h"
 
 using project::IndataPost;
@@ -41,10 +41,13 @@ void TForm1::HamtaByggDelarClick() {
 // or is of another version leaves the parts shown as they were. The parts fetched are input
 // like any typed, so leaving the page saves them.
 void TForm1::HamtaByggdelarsData(const std::string& FilNamn) {
-  // The file chosen names its project as opening a project does: by its name without the
-  // extension.
-  const IndataPost post = project::ProjektFil(projekt_namn::UtanFiltillagg(FilNamn)).LasAllmant();
-  if (plat::StrToInt(post.Version()) != ProgramVersion()) {
+  // The file chosen is the one read, whatever its extension: a copy kept as "kopia.bak" beside
+  // its project "kopia.kdi" is another state of the parts.
+  plat::RecordFile fil(FilNamn, IndataPost::kSize);
+  fil.OpenReadOnly();
+  const IndataPost post = project::ReadPost<IndataPost>(fil, 0);
+  fil.Close();
+  if (project::FilVersion(post, FilNamn) != ProgramVersion()) {
     Owner().ShowMessage("Denna fil är ej av samma version\rsom programmet som skall ta emot filen");
     return;
   }

@@ -159,6 +159,12 @@ void TForm1::BefintligtProjekt() {
   // Opened for writing, as every save will: a project that cannot be written is refused
   // before the user types changes that could never be saved.
   const std::int64_t rum = ProjektFilen().AntalRum(project::Atkomst::LasOchSkriv);
+  // A file of more rooms is some damaged or foreign file of any size: refused on its size
+  // alone, before anything of it is read or written.
+  if (rum > IndataPost::kMaxRum)
+    throw plat::PlatformError("Filen " + ProjektFilen().FilNamn<IndataPost>() +
+                              " rymmer fler rum än ett projekt kan ha, högst " +
+                              plat::IntToStr(IndataPost::kMaxRum) + ".\rDen har inte öppnats.");
   // A program killed while it replaced the project's files may have left the new content
   // beside them, never in their place.
   ProjektFilen().TaBortKvarlamnat();
