@@ -293,7 +293,8 @@ TEST_F(Indata, RemarkAndNextRoomFollowTheRoomsLowestLine) {
     if (f.info) {
       EXPECT_EQ(PaRad(sista), (Linje{{kKolumn[0], "Info:"}, {kKolumn[1], "Nytt golv"}}));
     }
-    for (int rad = 15; rad <= sista; ++rad) EXPECT_FALSE(PaRad(rad).empty()) << "blank line " << rad;
+    for (int rad = 15; rad <= sista; ++rad)
+      EXPECT_FALSE(PaRad(rad).empty()) << "blank line " << rad;
     EXPECT_TRUE(PaRad(sista + 1).empty());
     EXPECT_EQ(Forsta(printer, "Nästa")->y, f.nasta * kRad);
     IngetOverTryck();
