@@ -117,7 +117,12 @@ class Indatarapport {
     // A room without surfaces lays out as a room whose first surface line stays empty, so
     // its size, count and remark lines get their own lines.
     if (antalYtor == 0) ram_.RadNer();
+    // The line below the lowest of the surface, size and count lines. The advance keeps room
+    // for the size and count lines, but where they end beside the surfaces it would reach
+    // past that line and leave a blank one.
+    const std::int32_t underRummet = std::max(ram_.Ypos, rumsrad + (raderUnder + 1) * ram_.RadHojd);
     ram_.RadNer(RaderEfterYtor(rum, std::max(antalYtor, 1)));
+    if (ram_.SidNr == rumsSida) ram_.Ypos = std::min(ram_.Ypos, underRummet);
     if (!rum.Info().empty()) {
       // The remark goes below the size and count lines; without one, the next room's spacing
       // already clears them.

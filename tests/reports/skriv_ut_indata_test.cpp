@@ -254,6 +254,53 @@ TEST_F(Indata, WithoutARemarkTheNextRoomFollowsTheSurfacesAndTheAdvance) {
   }
 }
 
+// The remark stands on the line below the room's lowest line, whether a surface, the size or
+// the count is lowest, and one blank line follows before the next room.
+TEST_F(Indata, RemarkAndNextRoomFollowTheRoomsLowestLine) {
+  struct Fall {
+    const char* namn;
+    int metod;
+    int ytor;
+    int antal;
+    bool info;
+    int nasta;  // the next room's line; the remark, when given, stands two lines above it
+  };
+  const Fall fall[] = {
+      {"air changes, two surfaces, one room, a remark", 1, 2, 1, true, 19},
+      {"air changes, two surfaces, one room", 1, 2, 1, false, 18},
+      {"air changes, two surfaces, two rooms, a remark", 1, 2, 2, true, 20},
+      {"air changes, one surface, one room, a remark", 1, 1, 1, true, 19},
+      {"air changes, three surfaces, one room, a remark", 1, 3, 1, true, 20},
+      {"air changes, three surfaces, two rooms, a remark", 1, 3, 2, true, 20},
+      {"air changes, four surfaces, two rooms, a remark", 1, 4, 2, true, 21},
+      {"no method, two surfaces, a count, a remark", 0, 2, 3, true, 19},
+      {"no method, two surfaces, a count", 0, 2, 3, false, 18},
+      {"frame method, two surfaces, a count, a remark", 2, 2, 3, true, 20},
+  };
+  for (const Fall& f : fall) {
+    SCOPED_TRACE(f.namn);
+    printer.printed.clear();
+    project::IndataPost rum = Rum("Rum");
+    for (int k = 1; k <= f.ytor; ++k) Yta(rum, k, "Yta " + std::to_string(k));
+    rum.SetAntalLikaRum(f.antal);
+    rum.SetRumsLangd("4");
+    rum.SetRumsBredd("3");
+    rum.SetRumsHojd("2,4");
+    rum.SetInfiltrationsFlow("5");
+    if (f.info) rum.SetInfo("Nytt golv");
+    SkrivUt({rum, Rum("Nästa")}, f.metod);
+    const int sista = f.nasta - 2;
+    if (f.info) {
+      EXPECT_EQ(PaRad(sista), (Linje{{kKolumn[0], "Info:"}, {kKolumn[1], "Nytt golv"}}));
+    }
+    for (int rad = 15; rad <= sista; ++rad)
+      EXPECT_FALSE(PaRad(rad).empty()) << "blank line " << rad;
+    EXPECT_TRUE(PaRad(sista + 1).empty());
+    EXPECT_EQ(Forsta(printer, "Nästa")->y, f.nasta * kRad);
+    IngetOverTryck();
+  }
+}
+
 TEST_F(Indata, ManySurfacesLeaveOneBlankLineAndWideSpacingLeavesThree) {
   project::IndataPost rum = Rum("Vardagsrum");
   for (int k = 1; k <= 4; ++k) Yta(rum, k, "Yta " + std::to_string(k));

@@ -179,7 +179,7 @@ TEST(KopRumFonster, ARoomCopiedIsWrittenWhenTheRoomIsLeft) {
   EXPECT_EQ(Get(fil, 1, projekt_fil::kRumsnamn), "1 Hall");
 }
 
-TEST(KopRumFonster, EveryRadiatorSlotIsCopiedAlsoAfterAnEmptyOne) {
+TEST(KopRumFonster, ARadiatorAfterAnEmptySlotIsCopiedWithTheGapClosed) {
   Kopiera o;
   Bytes gles = EnYta("Gles");
   PutRadiator(gles, 1, {"Kalla R1", "600", "1000", "700", "800", "4.5", "", "res", "Kalla", "1.3"},
@@ -195,20 +195,21 @@ TEST(KopRumFonster, EveryRadiatorSlotIsCopiedAlsoAfterAnEmptyOne) {
   TForm1& f = o.f();
   EXPECT_EQ(Las(f.StringGrid5, 1),
             (Rad{"Kalla R1", "600", "1000", "700", "800", "4,5", "800,25", "", "Kalla", "1,3"}));
-  // The shown room's second radiator is cleared by the empty slot.
-  EXPECT_EQ(Las(f.StringGrid5, 2), Rad(10, ""));
-  EXPECT_EQ(Las(f.StringGrid5, 3),
+  EXPECT_EQ(Las(f.StringGrid5, 2),
             (Rad{"Kalla R3", "300", "500", "", "300", "1,5", "300,5", "", "Kalla", "1,28"}));
+  // The rows of the radiators shown before are emptied.
+  for (int row = 3; row <= 20; ++row) EXPECT_EQ(Las(f.StringGrid5, row), Rad(10, "")) << row;
   EXPECT_EQ(f.StringGrid5.RowCount(), 21);
 
   EXPECT_TRUE(f.PageControl1.UserSelectPage(kFilhantering));
   const Bytes fil = o.Fil();
   EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(1)), "Kalla R1");
-  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(2)), "");
-  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(3)), "Kalla R3");
-  EXPECT_EQ(Get(fil, 3, RadiatorMaxEffekt(3)), "300");
-  EXPECT_EQ(Get(fil, 3, RadiatorReserv(3)), "");
-  EXPECT_FLOAT_EQ(GetFloat(fil, 3, RadiatorMaxEffektExakt(3)), 300.5f);
+  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(2)), "Kalla R3");
+  EXPECT_EQ(Get(fil, 3, RadiatorMaxEffekt(2)), "300");
+  EXPECT_EQ(Get(fil, 3, RadiatorReserv(2)), "");
+  EXPECT_FLOAT_EQ(GetFloat(fil, 3, RadiatorMaxEffektExakt(2)), 300.5f);
+  EXPECT_EQ(Get(fil, 3, RadiatorBeteckning(3)), "");
+  EXPECT_EQ(GetFloat(fil, 3, RadiatorMaxEffektExakt(3)), 0.0f);
 }
 
 TEST(KopRumFonster, AnotherTemperatureSystemCopiesTheRoomWithoutItsRadiators) {

@@ -161,16 +161,35 @@ TEST(RumsData, TheGridsGetOneRowPerSurfaceAndRadiatorAndOneEmptyRowAfterThem) {
   }
 }
 
-TEST(RumsData, TheRadiatorsEndAtTheFirstEmptyDesignation) {
+// A file written elsewhere may leave a radiator slot empty before named ones: every named
+// radiator is shown, in slot order with the gap closed, counts in the sum and is saved.
+TEST(RumsData, RadiatorsAfterAnEmptySlotAreShownCountedAndSaved) {
   Bytes rum = EnkeltRum("1 Hall");
-  for (int k : {1, 2, 4})
-    PutRadiator(rum, k, {Numrerad("R", k), "", "", "", "", "", "", "", "", ""}, 0.0f);
+  for (int k : {1, 2, 4, 7})
+    PutRadiator(
+        rum, k,
+        {Numrerad("R", k), "600", "800", "", std::to_string(100 * k), "", "", "", "Purmo", "1,3"},
+        100.0f * k);
   OppetProjekt o(MedRum(rum));
   TForm1& f = o.f();
-  f.HamtaTransData(1, false);
-  EXPECT_EQ(f.StringGrid5.RowCount(), 4);
-  EXPECT_EQ(f.StringGrid5.Cell(0, 2), "R2");
-  EXPECT_EQ(f.StringGrid5.Cell(0, 3), "");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
+  EXPECT_EQ(f.StringGrid5.RowCount(), 6);
+  EXPECT_EQ(Rad(f.StringGrid5, 1)[0], "R1");
+  EXPECT_EQ(Rad(f.StringGrid5, 2)[0], "R2");
+  EXPECT_EQ(Rad(f.StringGrid5, 3), (std::vector<std::string>{"R4", "600", "800", "", "400", "",
+                                                             "400", "", "Purmo", "1,3"}));
+  EXPECT_EQ(Rad(f.StringGrid5, 4)[0], "R7");
+  EXPECT_EQ(Rad(f.StringGrid5, 5), std::vector<std::string>(10, ""));
+  EXPECT_EQ(f.SummaRadiatorEffekt.Text(), "1400");
+
+  f.Info.UserSetText("Radiatorer");
+  ASSERT_TRUE(f.PageControl1.UserSelectPage(kSammanstallning));
+  const Bytes fil = o.Fil();
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(Get(fil, 1, RadiatorBeteckning(k)), Numrerad("R", k == 3 ? 4 : k == 4 ? 7 : k));
+  EXPECT_EQ(Get(fil, 1, RadiatorMaxEffekt(4)), "700");
+  EXPECT_FLOAT_EQ(GetFloat(fil, 1, RadiatorMaxEffektExakt(3)), 400.0f);
+  for (int k = 5; k <= 20; ++k) EXPECT_EQ(Get(fil, 1, RadiatorBeteckning(k)), "") << k;
 }
 
 TEST(RumsData, TheUnroundedMaximumOutputShowsNoValueForZeroOrADamagedFloat) {

@@ -285,18 +285,48 @@ TEST_F(YtGrid, ADeletedFirstMainSurfaceLeavesItsSubSurfacesTheirOwnUValue) {
   EXPECT_EQ(Las(g, 3)[5], "0,2");
 }
 
-TEST_F(YtGrid, ADeleteThatCannotReBaseShowsTheErrorAndChangesNothing) {
-  Rader(2, {{"Gavel", "", "1", "4", "3", "", "21", "-20", "10"},
-            {"", "Fönster", "1", "1", "1", "0,7", "21", "-20", "10"}});
+// A half-filled main surface is the row a user most wants to delete: without a U-value on
+// either side there is nothing to re-base, and its sub-surfaces stay as they are.
+TEST_F(YtGrid, AMainSurfaceWithoutAUValueIsDeletedAndItsSubSurfacesStayAsTheyAre) {
+  struct Fall {
+    const char* namn;
+    int rad;  // the row whose U-value the user empties or spells out
+    const char* text;
+  };
+  for (const Fall& fall :
+       {Fall{"the deleted surface emptied", 3, ""}, Fall{"the deleted surface spelt out", 3, "tre"},
+        Fall{"the surface above emptied", 2, ""}}) {
+    SCOPED_TRACE(fall.namn);
+    p.backend.messages.clear();
+    g.SetRowCount(6);
+    Rader(2, {{"Yttervägg", "", "1", "5", "3", "0,3", "20", "-14", "5"},
+              {"Gavel", "", "1", "4", "3", "0,5", "21", "-20", "10"},
+              {"", "Fönster", "1", "1", "1", "0,7", "21", "-20", "10"},
+              {"", "", "", "", "", "", "", "", ""}});
+    f.UserFocus(&g);
+    Skriv(5, fall.rad, fall.text);
+    Valj(0, 3);
+    p.backend.answers = {Answer::Yes};
+    f.RaderaYtorSpeedButton.UserClick();
+    ASSERT_EQ(p.backend.messages.size(), 1u);
+    EXPECT_EQ(p.backend.messages[0].text, "Skall ytan raderas?");
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(Las(g, 3), (Rad{"", "Fönster", "1", "1", "1", "0,7", "21", "-20", "10"}));
+  }
+}
+
+TEST_F(YtGrid, ASubSurfaceWithoutAUValueKeepsItsTextWhileTheOthersAreReBased) {
+  Rader(2, {{"Yttervägg", "", "1", "5", "3", "0,3", "20", "-14", "5"},
+            {"Gavel", "", "1", "4", "3", "0,5", "21", "-20", "10"},
+            {"", "Fönster", "1", "1", "1", "", "21", "-20", "10"},
+            {"", "Dörr", "1", "1", "2", "1,5", "21", "-20", "10"}});
+  Valj(0, 3);
   f.UserFocus(&g);
   p.backend.answers = {Answer::Yes};
   f.RaderaYtorSpeedButton.UserClick();
-  EXPECT_EQ(p.backend.LastMessage(), "'' är inte ett giltigt decimaltal");
-  EXPECT_EQ(p.backend.messages.back().icon, plat::MsgIcon::Error);
-  EXPECT_EQ(g.RowCount(), 9);
-  EXPECT_EQ(g.Cell(0, 2), "Gavel");
-  EXPECT_EQ(g.Cell(5, 3), "0,7");
-  EXPECT_FALSE(f.Projekt.DataChanges);
+  EXPECT_EQ(Las(g, 3), (Rad{"", "Fönster", "1", "1", "1", "", "20", "-14", "5"}));
+  EXPECT_EQ(Las(g, 4), (Rad{"", "Dörr", "1", "1", "2", "1,7", "20", "-14", "5"}));
+  EXPECT_EQ(p.backend.messages.size(), 1u);
 }
 
 TEST_F(YtGrid, ARoomWithRedCellsOrRedSizesMayNotBeLeft) {

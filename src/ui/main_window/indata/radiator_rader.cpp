@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/numbers.h"
+#include "ui/main_window/falt_hjalp.h"
 #include "ui/main_window/grids/radiator_grid.h"
 #include "ui/main_window/main_window.h"
 
@@ -18,11 +19,14 @@ std::string MaxEffektExaktText(float value, char separator) {
   return plat::FloatToStr(value, separator);
 }
 
-// Slot k into its row, then one row more while the grid has fewer than all; in copy mode the
+void VaxMedEnRad(plat::StringGrid& grid) {
+  if (grid.RowCount() < radiator_grid::kRader) grid.SetRowCount(grid.RowCount() + 1);
+}
+
+// Slot k into `row`, then one row more while the grid has fewer than all; in copy mode the
 // reserve column stays empty.
-void VisaPlats(TForm1& f, const project::IndataPost& p, int k, bool kopia) {
+void VisaPlats(TForm1& f, const project::IndataPost& p, int k, int row, bool kopia) {
   plat::StringGrid& grid = f.StringGrid5;
-  const int row = radiator_grid::Rad(k);
   for (const grids::PostKolumn& c : radiator_grid::kPost) {
     const std::string text = (p.*c.get)(k);
     grid.SetCell(c.kolumn, row, c.decimal ? f.DecimalFormat(text) : text);
@@ -30,18 +34,27 @@ void VisaPlats(TForm1& f, const project::IndataPost& p, int k, bool kopia) {
   grid.SetCell(radiator_grid::kMaxEffektExakt, row,
                MaxEffektExaktText(p.RadiatorMaxEffektExakt(k), f.Separator()));
   if (kopia) grid.SetCell(radiator_grid::kReserv, row, "");
-  if (grid.RowCount() < radiator_grid::kRader) grid.SetRowCount(grid.RowCount() + 1);
+  VaxMedEnRad(grid);
+}
+
+// The radiators' rows from row 1 on; returns the row after the last.
+int VisaRadiatorer(TForm1& f, const project::IndataPost& p, bool kopia) {
+  int row = radiator_grid::kForstaRad;
+  for (int k = 1; k <= project::IndataPost::kRadiatorer; ++k)
+    if (!p.RadiatorBeteckning(k).empty()) VisaPlats(f, p, k, row++, kopia);
+  return row;
 }
 
 }  // namespace
 
-void Visa(TForm1& f, const project::IndataPost& p, bool kopia) {
-  for (int k = 1; k <= project::IndataPost::kRadiatorer && !p.RadiatorBeteckning(k).empty(); ++k)
-    VisaPlats(f, p, k, kopia);
-}
+void Visa(TForm1& f, const project::IndataPost& p, bool kopia) { VisaRadiatorer(f, p, kopia); }
 
 void VisaVarjePlats(TForm1& f, const project::IndataPost& p) {
-  for (int k = 1; k <= project::IndataPost::kRadiatorer; ++k) VisaPlats(f, p, k, true);
+  plat::StringGrid& grid = f.StringGrid5;
+  for (int row = VisaRadiatorer(f, p, true); row < radiator_grid::kRader; ++row) {
+    falt::TomRad(grid, row);
+    VaxMedEnRad(grid);
+  }
 }
 
 }  // namespace radiator_rader

@@ -8,12 +8,13 @@ class TForm1;
 
 namespace radiator_rader {
 
-// Rows 1 on get the record's radiators up to the first empty designation, one empty row
-// after them while there is room; in copy mode the reserve column stays empty.
+// Rows 1 on get the record's radiators in slot order, an empty slot before named ones left
+// out so that none is lost to the gap; one empty row follows them while there is room. In
+// copy mode the reserve column stays empty.
 void Visa(TForm1& f, const project::IndataPost& post, bool kopia);
-// Every slot into its row, the empty ones too, so that a radiator after an empty slot keeps
-// its slot and every row of the room shown before is overwritten; the grid ends with all its
-// rows. As in copy mode, the reserve column stays empty.
+// The same over every row of the grid: the rows after the radiators are emptied, so that none
+// of the room shown before is left, and the grid ends with all its rows. As in copy mode, the
+// reserve column stays empty.
 void VisaVarjePlats(TForm1& f, const project::IndataPost& post);
 
 }  // namespace radiator_rader

@@ -1,14 +1,40 @@
-// The surface grid's red marks of missing required values, and the check that keeps the user
+// The surface grid's red marks of missing or faulty values, and the check that keeps the user
 // in a room while red cells or red room sizes remain.
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "platform/application.h"
+#include "ui/main_window/falt_hjalp.h"
 #include "ui/main_window/grids/yt_grid.h"
 #include "ui/main_window/indata/yt_rader.h"
 #include "ui/main_window/main_window.h"
 
 using namespace yt_grid;
+
+namespace {
+
+// A cell is faulty when the room's transmission could not convert it: a text that is no
+// number is as faulty as a missing value, and what passes here also computes. The sizes and
+// the U-value are tidied before they are converted, the rest is taken as it stands; the count
+// and the surcharge may be left out, and the count is a whole number.
+bool Felaktig(const TForm1& f, int col, const std::string& text) {
+  const char sep = f.Separator();
+  switch (col) {
+    case kAntal:
+      return !text.empty() && !falt::ArHeltal(text);
+    case kPaslag:
+      return !text.empty() && !falt::ArDecimaltal(text, sep);
+    case kBredd:
+    case kHojd:
+    case kUVarde:
+      return text.empty() || !falt::ArDecimaltal(f.DecimalFormat(text), sep);
+    default:
+      return text.empty() || !falt::ArDecimaltal(text, sep);
+  }
+}
+
+}  // namespace
 
 void TForm1::KontrollGrid1() {
   for (auto& column : ErrorCellsGrid1)
@@ -17,8 +43,8 @@ void TForm1::KontrollGrid1() {
   const int last = std::min(StringGrid1.RowCount() - 1, kSistaRad);
   for (int row = kForstaRad; row <= last; ++row) {
     if (!Namngiven(StringGrid1, row)) continue;
-    for (int col : {kBredd, kHojd, kUVarde, kTempInne, kTempUte}) {
-      if (!StringGrid1.Cell(col, row).empty()) continue;
+    for (int col : {kAntal, kBredd, kHojd, kUVarde, kTempInne, kTempUte, kPaslag}) {
+      if (!Felaktig(*this, col, StringGrid1.Cell(col, row))) continue;
       ErrorCellsGrid1[col][row] = true;
       ErrorCell = true;
     }
