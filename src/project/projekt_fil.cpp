@@ -76,7 +76,8 @@ void ProjektFil::Skapa(const std::vector<Post>& poster) const {
   plat::FileReplace ny(FilNamn<Post>());
   std::vector<std::uint8_t> bytes;
   bytes.reserve(Byte(static_cast<std::int64_t>(poster.size()), Post::kSize));
-  for (const Post& post : poster) bytes.insert(bytes.end(), post.Bytes().begin(), post.Bytes().end());
+  for (const Post& post : poster)
+    bytes.insert(bytes.end(), post.Bytes().begin(), post.Bytes().end());
   ny.Append(bytes);
   ny.Commit();
 }

@@ -42,8 +42,7 @@ Bytes Post(const Bytes& fil, std::size_t n) {
 struct Rum10 : OppetProjekt {
   Rum10() : OppetProjekt(Rummen()) {
     EXPECT_TRUE(f().PageControl1.UserSelectPage(sidor::kIndata));
-    for (int steg = 0; steg < kRum && f().Nummer.Text() != "10"; ++steg)
-      f().SpinButton1.UserDown();
+    for (int steg = 0; steg < kRum && f().Nummer.Text() != "10"; ++steg) f().SpinButton1.UserDown();
     EXPECT_EQ(f().Nummer.Text(), "10");
   }
   // "NYTT RUM", answered "NO": the new room after room 10.
@@ -53,8 +52,8 @@ struct Rum10 : OppetProjekt {
   }
 };
 
-const std::vector<std::string> kMedNyttRum{"1", "2", "3", "4",  "5",  "6",
-                                           "7", "8", "9", "10", "",   "11", "12"};
+const std::vector<std::string> kMedNyttRum{"1", "2", "3",  "4", "5",  "6", "7",
+                                           "8", "9", "10", "",  "11", "12"};
 
 TEST(NyttRumAvbrott, KilledAtAnyMomentTheProjectIsAsBeforeOrHoldsTheNewRoomEmpty) {
   Rum10 hel;

@@ -54,7 +54,9 @@ Bytes Flyttad(Bytes b, const TempDir& fran, const TempDir& till) {
 struct Sidofiler : OppetProjekt {
   Sidofiler() : OppetProjekt(Projekt()) {}
   TKopRum& KopRum() { return *p->program->Windows().KopRum; }
-  std::string Sidofil(const char* filtillagg) const { return dir.File(std::string("hus") + filtillagg); }
+  std::string Sidofil(const char* filtillagg) const {
+    return dir.File(std::string("hus") + filtillagg);
+  }
 };
 
 struct Fall {
