@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "oppet_stort_projekt.h"
 #include "pass_matt.h"
 #include "platform/application.h"
 #include "platform/scripted_backend.h"
 #include "stort_projekt.h"
+#include "ui/main_window/felmeddelande/fel_rader.h"
 #include "ui/main_window/main_window.h"
 #include "ui/program_windows.h"
 
@@ -24,7 +26,8 @@ struct OppetStortProjekt : bench::OppetStortProjekt {
 void RadiatorEffektKontroll(benchmark::State& state) {
   OppetStortProjekt p;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(p.form.RadiatorEffektKontroll());
+    std::vector<fel_rader::Fel> fel;
+    benchmark::DoNotOptimize(p.form.RadiatorEffektKontroll(fel));
   }
   bench::PassUtanMeddelande(state, p.backend);
 }

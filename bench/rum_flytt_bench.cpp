@@ -14,7 +14,7 @@ namespace {
 void NyttRumEfterRum1(benchmark::State& state) {
   const project::ProjektFil fil(bench::StortProjekt());
   for (auto _ : state) {
-    fil.OppnaPlatsEfter(1);
+    fil.OppnaPlatsEfter(1, project::IndataPost());
     state.PauseTiming();
     fil.TaBortRum(2);
     state.ResumeTiming();
@@ -28,8 +28,7 @@ void RaderaRum1(benchmark::State& state) {
   for (auto _ : state) {
     fil.TaBortRum(1);
     state.PauseTiming();
-    fil.OppnaPlatsEfter(0);
-    fil.SkrivRum(1, rum1);
+    fil.OppnaPlatsEfter(0, rum1);
     state.ResumeTiming();
   }
   bench::HelaFilen(state);

@@ -27,10 +27,9 @@ bool Filnamn(const std::string& namn) {
 
 void BeraknaMtrlMangd(const ProjektFil& projekt, const std::string& mtrlKatalog,
                       const MtrlNotis& notis) {
-  // The project file is tried before the material file is touched, so a project that cannot be
-  // read leaves the last count in place.
+  // The project file is tried before any catalogue is read; the material file is replaced only
+  // once the count is complete, so a count that fails or is killed leaves the last one in place.
   projekt.AntalPoster<IndataPost>();
-  projekt.Skapa<MangdPost>();
   std::vector<MangdPost> poster;
   LaggTillMtrlFiler(projekt, mtrlKatalog, notis, poster);
   RaknaMtrlMangd(projekt, poster);

@@ -22,7 +22,7 @@ inline constexpr std::int32_t kMaxMangd = 32767;
 
 // Counts the project's rooms as stored into its material file, which is replaced whole.
 // Catalogues are read from `mtrlKatalog`, the program directory. A project file or material
-// file that fails raises plat::IoError; the material file is then left as it was or empty.
+// file that fails raises plat::IoError; the material file is then left as it was.
 void BeraknaMtrlMangd(const ProjektFil& projekt, const std::string& mtrlKatalog,
                       const MtrlNotis& notis);
 

@@ -73,10 +73,13 @@ void ProjektFil::Skapa() const {
 
 template <class Post>
 void ProjektFil::Skapa(const std::vector<Post>& poster) const {
-  plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
-  fil.Create();
-  for (const Post& post : poster) fil.Write(post.Bytes());
-  fil.Close();
+  plat::FileReplace ny(FilNamn<Post>());
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(Byte(static_cast<std::int64_t>(poster.size()), Post::kSize));
+  for (const Post& post : poster)
+    bytes.insert(bytes.end(), post.Bytes().begin(), post.Bytes().end());
+  ny.Append(bytes);
+  ny.Commit();
 }
 
 template <class Post>
@@ -175,15 +178,15 @@ void ProjektFil::LasRummen(std::int64_t forsta, std::int64_t slut,
   fil.Close();
 }
 
-void ProjektFil::OppnaPlatsEfter(std::int64_t n) const {
+void ProjektFil::OppnaPlatsEfter(std::int64_t n, const IndataPost& nyttRum) const {
   plat::RecordFile fil(FilNamn<IndataPost>(), IndataPost::kSize);
   fil.Open();
   const std::int64_t antal = fil.Size();
   if (n < 0 || n >= antal) throw std::invalid_argument("room " + std::to_string(n));
-  if (n + 1 == antal) return;
   plat::FileReplace ny(fil.Path());
   std::vector<std::uint8_t> block;
-  KopieraPoster(fil, 0, n + 2, ny, block);
+  KopieraPoster(fil, 0, n + 1, ny, block);
+  ny.Append(nyttRum.Bytes());
   KopieraPoster(fil, n + 1, antal, ny, block);
   fil.Close();
   ny.Commit();

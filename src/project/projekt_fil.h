@@ -51,7 +51,8 @@ class ProjektFil {
   // The file anew and empty; an existing one is emptied.
   template <class Post>
   void Skapa() const;
-  // The file anew holding exactly `poster`, in order.
+  // The file anew holding exactly `poster`, in order, replaced whole (plat::FileReplace): a
+  // failure, or a kill at any moment, leaves the file before or this one, never a part of it.
   template <class Post>
   void Skapa(const std::vector<Post>& poster) const;
   // Whole records only; a file that does not exist cannot be counted.
@@ -120,9 +121,12 @@ class ProjektFil {
   // looks at every room before its step and stops the pass the same way; its error wins over a
   // step's, so after a failing step the rooms after it are still checked. `allmant` changes
   // record 0 before the rooms. `felPoster`, asked for once every room has been computed, gives
-  // the error file's new records (or refuses the change by throwing): the error file is
-  // replaced with them before the project file, so an error file that cannot be written changes
-  // nothing.
+  // the error file's new records (or refuses the change by throwing). Both new files reach the
+  // disk before either takes its place, so a failure up to then changes nothing; the project
+  // file goes first and the error file right after it, so a kill in between leaves the error
+  // list of the project before beside the new project, which the next check rebuilds, and
+  // never a list newer than its project. An error file that then cannot take its place raises
+  // its error with the project already changed.
   using RumsSteg = std::function<void(IndataPost&)>;
   using RumsKontroll = std::function<void(const IndataPost&)>;
   struct Omrakning {
@@ -135,10 +139,9 @@ class ProjektFil {
   void RaknaOmAllaRum(const RumsSteg& steg) const;
   void RaknaOmAllaRum(const RumsKontroll& kontroll, const RumsSteg& steg) const;
   void RaknaOmAllmantOchAllaRum(const RumsSteg& allmant, const RumsSteg& steg) const;
-  // Makes room for a room after room n (0 <= n <= the room count): rooms n + 1 to the last
-  // move up one place, so the file grows by one record and room n + 1 still holds what it
-  // held until the new room is written over it. After the last room nothing moves.
-  void OppnaPlatsEfter(std::int64_t n) const;
+  // `nyttRum` goes in as room n + 1 (0 <= n <= the room count): the rooms after room n move up
+  // one place and the file grows by one record, in one replace, so no moment holds a room twice.
+  void OppnaPlatsEfter(std::int64_t n, const IndataPost& nyttRum) const;
   // Room n goes: the rooms after it move down one place and the file loses a record.
   void TaBortRum(std::int64_t n) const;
 

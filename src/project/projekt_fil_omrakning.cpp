@@ -74,9 +74,11 @@ void ProjektFil::RaknaOm(const Omrakning& o) const {
 
   if (felFil) {
     for (const FelPost& post : o.felPoster()) felFil->Append(post.Bytes());
-    felFil->Commit();
+    felFil->Flush();
   }
+  ny.Flush();
   ny.Commit();
+  if (felFil) felFil->Commit();
 }
 
 }  // namespace project

@@ -111,21 +111,15 @@ TEST_F(Avbrott, ARoomDeletedOrInsertedWhenKilledIsThereOnceOrAsBefore) {
   const Bytes fore = Innehall(fil.FilNamn<IndataPost>());
   fil.TaBortRum(1);
   const Bytes borttaget = Innehall(fil.FilNamn<IndataPost>());
-  fil.OppnaPlatsEfter(0);
-  const Bytes plats = Innehall(fil.FilNamn<IndataPost>());
-  fil.SkrivRum(1, rum1);
+  fil.OppnaPlatsEfter(0, rum1);
   ASSERT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);
 
   Dodas(
       [&](int runda) {
-        if (runda % 2 == 0) {
-          fil.TaBortRum(1);
-        } else {
-          fil.OppnaPlatsEfter(0);
-          fil.SkrivRum(1, rum1);
-        }
+        if (runda % 2 == 0) fil.TaBortRum(1);
+        else fil.OppnaPlatsEfter(0, rum1);
       },
-      {fore, borttaget, plats}, {"hus.kdi"});
+      {fore, borttaget}, {"hus.kdi"});
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(Stampel, EqualUntilTheFileIsWritten) {
   EXPECT_NE(iStallet, fore);
   EXPECT_EQ(iStallet.storlek, fore.storlek);
 
-  hus.OppnaPlatsEfter(1);
+  hus.OppnaPlatsEfter(1, rum);
   EXPECT_NE(hus.Stampel(), iStallet);
 }
 

@@ -308,7 +308,7 @@ TEST_F(ProjektFilTest, TheProgramsLockOnItsProjectOutlivesEveryReplace) {
     std::function<void()> andring;
   } fall[] = {
       {"pass", [&] { fil.RaknaOmAllaRum([](IndataPost& rum) { rum.SetTransmission("2"); }); }},
-      {"room inserted", [&] { fil.OppnaPlatsEfter(2); }},
+      {"room inserted", [&] { fil.OppnaPlatsEfter(2, Rum(0)); }},
       {"room deleted", [&] { fil.TaBortRum(3); }},
   };
   for (const auto& f : fall) {
@@ -356,27 +356,28 @@ std::vector<int> Plus(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
-TEST_F(ProjektFilTest, MakingRoomAfterARoomMovesTheLaterRoomsUpOnePlace) {
+TEST_F(ProjektFilTest, ARoomAddedAfterARoomTakesItsPlaceAndTheLaterRoomsMoveUp) {
   const int manga = 2 * static_cast<int>(ProjektFil::kBlockPoster) + 5;  // blocks end mid-file
   struct Fall {
     int antal;
     int efter;
     std::vector<int> rum;
   };
+  // The new room is room 0 by its name.
   const Fall fall[] = {
-      {5, 3, {1, 2, 3, 4, 4, 5}},
-      {5, 5, {1, 2, 3, 4, 5}},  // after the last room nothing moves
-      {1, 0, {1, 1}},
-      {manga, 1, Plus(Fran(1, 2), Fran(2, manga))},
-      {manga, 70, Plus(Fran(1, 71), Fran(71, manga))},
+      {5, 3, {1, 2, 3, 0, 4, 5}},
+      {5, 5, {1, 2, 3, 4, 5, 0}},
+      {1, 0, {0, 1}},
+      {manga, 1, Plus(Plus(Fran(1, 1), {0}), Fran(2, manga))},
+      {manga, 70, Plus(Plus(Fran(1, 70), {0}), Fran(71, manga))},
   };
   for (const Fall& f : fall) {
     SCOPED_TRACE(testing::Message() << f.antal << " rooms, after " << f.efter);
     Skriv(f.antal);
-    fil.OppnaPlatsEfter(f.efter);
-    const std::int64_t vantat = f.efter == f.antal ? f.antal : f.antal + 1;
-    EXPECT_EQ(fil.AntalRum(), vantat);
+    fil.OppnaPlatsEfter(f.efter, Rum(0));
+    EXPECT_EQ(fil.AntalRum(), f.antal + 1);
     EXPECT_EQ(Ordning(fil), f.rum);
+    EXPECT_TRUE(std::ranges::equal(fil.LasRum(f.efter + 1).Bytes(), Rum(0).Bytes()));
     EXPECT_EQ(fil.LasAllmant().Version(), "1");
   }
 }
@@ -461,11 +462,11 @@ TEST_F(ProjektFilTest, MovingRoomsRefusesRecordZeroAndAFileItCannotWrite) {
   Skriv(3);
   EXPECT_THROW(fil.TaBortRum(0), std::invalid_argument);
   EXPECT_THROW(fil.TaBortRum(4), std::invalid_argument);
-  EXPECT_THROW(fil.OppnaPlatsEfter(4), std::invalid_argument);
+  EXPECT_THROW(fil.OppnaPlatsEfter(4, Rum(0)), std::invalid_argument);
   const std::vector<std::uint8_t> fore = Innehall(fil.FilNamn<IndataPost>());
   fs::permissions(fil.FilNamn<IndataPost>(), fs::perms::owner_read);
   if (::access(fil.FilNamn<IndataPost>().c_str(), W_OK) != 0) {  // not when run as root
-    EXPECT_THROW(fil.OppnaPlatsEfter(1), plat::IoError);
+    EXPECT_THROW(fil.OppnaPlatsEfter(1, Rum(0)), plat::IoError);
     EXPECT_THROW(fil.TaBortRum(1), plat::IoError);
   }
   EXPECT_EQ(Innehall(fil.FilNamn<IndataPost>()), fore);

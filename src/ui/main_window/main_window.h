@@ -30,6 +30,9 @@
 namespace generella {
 struct NyaVarden;
 }
+namespace fel_rader {
+struct Fel;
+}
 
 // The frame comes before the pages and the pages in tab order, so every control is created
 // after its parent and in the order the window always had.
@@ -128,9 +131,9 @@ class TForm1 : public plat::Form,
   // The printer set-up dialog before the report `rapport` ("Resultat"): printed to a file, the
   // report goes beside the project by default, named after the project and the report.
   bool Skrivarval(const std::string& rapport);
-  // The radiators of every room against its need: rebuilds the error file and the error list;
+  // The radiators of every room against its need, each failing room's error added to `fel`;
   // true when no room failed.
-  bool RadiatorEffektKontroll();
+  bool RadiatorEffektKontroll(std::vector<fel_rader::Fel>& fel);
 
   // ---- What the pages' handlers remember between events ----
   // The row of the building-part list pressed last, the source of a drag.
@@ -316,9 +319,8 @@ class TForm1 : public plat::Form,
   void FelUtskriftSpeedButtonClick();
   // The error search (felmeddelande/).
   void SoekFelSpeedButtonClick();
-  // Appends every room without transmission data to the error file and the error list; true
-  // when there is none.
-  bool FelKontroll();
+  // Every room without transmission data added to `fel`; true when there is none.
+  bool FelKontroll(std::vector<fel_rader::Fel>& fel);
   void StringGrid6DblClick();
   // ---- Sammanställning: sammanstallning/ ----
   void ConnectSammanstallning();

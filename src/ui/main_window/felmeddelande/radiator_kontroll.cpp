@@ -1,4 +1,4 @@
-// The check of every room's radiators against its need, which rebuilds the error file.
+// The check of every room's radiators against its need.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,17 +45,11 @@ void radiator_kontroll::Kontrollera(std::int64_t nr, const IndataPost& rum, int 
     fel.push_back({nr, rum.Rumsnamn(), fel_rader::kSummaUnderBehov});
 }
 
-bool TForm1::RadiatorEffektKontroll() {
-  const project::ProjektFil fil = ProjektFilen();
+bool TForm1::RadiatorEffektKontroll(std::vector<fel_rader::Fel>& fel) {
   const int maxUnderDim = MaxUnderDimSpinEdit.Value();
-  // Every room is checked before anything is written, so a room that stops the check leaves
-  // the error file and the list as the last check left them, in step with each other.
-  std::vector<fel_rader::Fel> fel;
-  fil.LasVarjeRum([&](std::int64_t nr, const IndataPost& rum) {
+  const std::size_t fore = fel.size();
+  ProjektFilen().LasVarjeRum([&](std::int64_t nr, const IndataPost& rum) {
     radiator_kontroll::Kontrollera(nr, rum, maxUnderDim, fel);
   });
-  fil.Skapa(fel_rader::Poster(fel));
-  fel_rader::Tom(StringGrid6);
-  fel_rader::LaggTill(StringGrid6, fel);
-  return fel.empty();
+  return fel.size() == fore;
 }

@@ -8,16 +8,13 @@
 #include "ui/main_window/felmeddelande/fel_rader.h"
 #include "ui/main_window/main_window.h"
 
-bool TForm1::FelKontroll() {
-  const project::ProjektFil fil = ProjektFilen();
-  std::vector<fel_rader::Fel> fel;
-  fil.LasVarjeRum([&](std::int64_t nr, const project::IndataPost& rum) {
+bool TForm1::FelKontroll(std::vector<fel_rader::Fel>& fel) {
+  const std::size_t fore = fel.size();
+  ProjektFilen().LasVarjeRum([&](std::int64_t nr, const project::IndataPost& rum) {
     // An empty transmission was never worked out, which is no more data than a "0".
     const std::string transmission = rum.Transmission();
     if (transmission.empty() || transmission == "0")
       fel.push_back({nr, rum.Rumsnamn(), fel_rader::kIngaTransmissionsdata});
   });
-  fil.LaggTill(fel_rader::Poster(fel));
-  fel_rader::LaggTill(StringGrid6, fel);
-  return fel.empty();
+  return fel.size() == fore;
 }

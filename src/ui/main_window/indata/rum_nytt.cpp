@@ -7,6 +7,7 @@
 #include "project/indata_post.h"
 #include "project/projekt_fil.h"
 #include "ui/main_window/grids/yt_grid.h"
+#include "ui/main_window/indata/rums_post.h"
 #include "ui/main_window/main_window.h"
 
 void TForm1::NyttRumSpeedButtonClick() {
@@ -20,6 +21,7 @@ void TForm1::NyttRumSpeedButtonClick() {
     return;
   }
   const std::int32_t n = plat::StrToInt(Nummer.Text());
+  bool efter = false;
   // A room shown beyond the last one was never written: there is no "after it" but the end.
   if (n >= sista) {
     Nummer.SetText(plat::IntToStr(sista + 1));
@@ -29,23 +31,22 @@ void TForm1::NyttRumSpeedButtonClick() {
             Nummer.Text() + " - tryck NO",
         plat::MsgIcon::Question, plat::MsgButtons::YesNoCancel);
     if (svar == plat::Answer::Cancel) return;
-    if (svar == plat::Answer::Yes) {
-      Nummer.SetText(plat::IntToStr(sista + 1));
-    } else {
-      try {
-        fil.OppnaPlatsEfter(n);
-      } catch (const plat::IoError&) {
-        VisaSparatRum(n);
-        throw;
-      }
-      Nummer.SetText(plat::IntToStr(n + 1));
-    }
+    efter = svar == plat::Answer::No;
+    Nummer.SetText(plat::IntToStr(efter ? n + 1 : sista + 1));
   }
   NollStaellIndata();
   StringGrid1.SetRowCount(yt_grid::kRaderNyttRum);
   Rumsnamn.SetFocus();
   Projekt.RumNytt = true;
-  // The place after room n still holds a copy of the room after it until the new room is
-  // written there, which leaving the room now always does.
   Projekt.DataChanges = true;
+  if (!efter) return;
+  // The place after room n is made with the new room in it, stored as the cleared page is
+  // saved: a program ended at any moment afterwards leaves the project as it was or with an
+  // empty new room, never the room after it twice.
+  try {
+    fil.OppnaPlatsEfter(n, rums_post::FranSidan(*this, project::IndataPost()));
+  } catch (...) {
+    VisaSparatRum(n);
+    throw;
+  }
 }
