@@ -188,6 +188,26 @@ bool StringGrid::UserSelectCell(int col, int row) {
   return ok && moved;
 }
 
+bool StringGrid::UserTab(bool backward) {
+  if (!options.tabs) return false;
+  const int step = backward ? -1 : 1;
+  int col = col_;
+  int row = row_;
+  // A refused cell is passed over rather than ending the Tab, so a grid whose handler allows
+  // only some cells can still be left at its end.
+  for (;;) {
+    col += step;
+    if (col < 0 || col >= colCount_) {
+      col = backward ? colCount_ - 1 : 0;
+      row += step;
+      if (row < fixedRows_ || row >= rowCount_) return false;
+    }
+    if (ColWidth(col) > 0 && UserSelectCell(col, row)) break;
+  }
+  UserClick();
+  return true;
+}
+
 void StringGrid::UserOpenEditor() {
   if (row_ >= fixedRows_) SetEditorMode(true);
 }

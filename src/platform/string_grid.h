@@ -114,6 +114,10 @@ class StringGrid : public Control {
 
   // User actions.
   bool UserSelectCell(int col, int row);
+  // Tab (Shift+Tab backward) in a grid that moves between cells with it: on to the next shown
+  // cell, row by row, that OnSelectCell accepts, then a click. False, with nothing moved, when
+  // no such cell follows (or the grid takes no Tab): the focus is then the window's to move.
+  bool UserTab(bool backward);
   void UserOpenEditor();
   void UserCloseEditor();
   // One change in the cell editor of the current cell, bound by editorMaxLength.

@@ -174,6 +174,46 @@ TEST_F(StringGridTest, NoSelectCellForTheCurrentCellOrCellsThatCannotBeSelected)
   EXPECT_EQ(asks, 0);
 }
 
+// Tab goes row by row over the shown cells to the first the select handler accepts (here
+// columns 7 and 8 are refused), then a click; past the grid's ends nothing moves and the focus
+// is the window's to move on.
+TEST_F(StringGridTest, TabMovesToTheNextCellTheHandlerAcceptsAndStopsAtTheEnds) {
+  grid.options.tabs = true;
+  grid.SetColWidth(1, 0);
+  grid.OnClick = Log("click");
+  struct Case {
+    int col, row;
+    bool backward;
+    bool moved;
+    std::pair<int, int> now;
+    Entries asked;
+  };
+  const Case cases[] = {
+      {0, 2, false, true, {2, 2}, {"2,2", "click"}},
+      {8, 2, false, true, {0, 3}, {"0,3", "click"}},
+      {6, 3, false, true, {0, 4}, {"7,3", "8,3", "0,4", "click"}},
+      {2, 4, true, true, {0, 4}, {"0,4", "click"}},
+      {0, 4, true, true, {6, 3}, {"8,3", "7,3", "6,3", "click"}},
+      {8, 8, false, false, {8, 8}, {}},
+      {6, 8, false, false, {6, 8}, {"7,8", "8,8"}},
+      {0, 2, true, false, {0, 2}, {}},
+  };
+  for (const Case& c : cases) {
+    grid.OnSelectCell = nullptr;
+    grid.SetCurrent(c.col, c.row);
+    grid.OnSelectCell = [this](int col, int row, bool& can) {
+      log.push_back(std::to_string(col) + "," + std::to_string(row));
+      can = col < 7;
+    };
+    log.clear();
+    EXPECT_EQ(grid.UserTab(c.backward), c.moved) << c.col << "," << c.row;
+    EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), c.now) << c.col << "," << c.row;
+    EXPECT_EQ(log, c.asked) << c.col << "," << c.row;
+  }
+  grid.options.tabs = false;
+  EXPECT_FALSE(grid.UserTab(false));
+}
+
 TEST_F(StringGridTest, SetEditTextFindsTheCellHoldingTheNewText) {
   grid.SetCurrent(2, 4);
   Entries seen;

@@ -6,15 +6,55 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "platform_qt/qt_test_support.h"
 
 namespace {
 
 using Entries = std::vector<std::string>;
+
+// The pixels of a check box's or radio button's label that stand out from the colour behind
+// it (the grey most of the label's pixels have), and their mean grey.
+struct Ink {
+  int count = 0;
+  int meanGrey = 0;
+};
+Ink LabelInk(QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const bool radio = qobject_cast<QRadioButton*>(&button) != nullptr;
+  const QRect label = button.style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
+  // Grabbed from the window, as the label shows on what lies behind it.
+  QWidget* window = button.window();
+  const QImage image =
+      window->grab(QRect(button.mapTo(window, label.topLeft()), label.size())).toImage();
+  std::vector<int> greys(256);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++greys[qGray(image.pixel(x, y))];
+  const int behind = static_cast<int>(std::max_element(greys.begin(), greys.end()) - greys.begin());
+  Ink ink;
+  long sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(image.pixel(x, y));
+      if (std::abs(grey - behind) < 40) continue;
+      ++ink.count;
+      sum += grey;
+    }
+  if (ink.count > 0) ink.meanGrey = static_cast<int>(sum / ink.count);
+  return ink;
+}
 
 class FieldBindingTest : public QtFormTest {
  protected:
@@ -153,6 +193,29 @@ TEST_F(FieldBindingTest, ClicksOnEditsAndLabelsAreTheirClicks) {
   QTest::mouseRelease(number, Qt::LeftButton);
   EXPECT_EQ(seen, (Entries{"click NumberLabel", "click Number", "double Number"}));
   EXPECT_EQ(form.FocusedControl(), &form.number);
+}
+
+// On a silver window a disabled check box and the items of a disabled radio group still show
+// their labels, greyed: lighter than while enabled, as many pixels drawn.
+TEST_F(FieldBindingTest, DisabledCheckBoxesAndRadioItemsShowTheirLabelsGreyed) {
+  form.SetColor(0xC0C0C0);
+  ClickTab(form.pages, 1);
+  std::vector<QAbstractButton*> buttons{Widget<QCheckBox>(form.active)};
+  for (QRadioButton* item : plat::qt::WidgetOf(form.method)->findChildren<QRadioButton*>())
+    buttons.push_back(item);
+  ASSERT_EQ(buttons.size(), 4u);
+  std::vector<Ink> enabled;
+  for (QAbstractButton* b : buttons) enabled.push_back(LabelInk(*b));
+  form.active.SetEnabled(false);
+  form.method.SetEnabled(false);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    ASSERT_FALSE(buttons[i]->isEnabled());
+    const Ink disabled = LabelInk(*buttons[i]);
+    const QString name = buttons[i]->text();
+    EXPECT_GT(enabled[i].count, 20) << name.toStdString();
+    EXPECT_GT(disabled.count, enabled[i].count / 2) << name.toStdString();
+    EXPECT_GT(disabled.meanGrey, enabled[i].meanGrey + 40) << name.toStdString();
+  }
 }
 
 }  // namespace

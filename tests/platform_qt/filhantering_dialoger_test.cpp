@@ -87,6 +87,25 @@ void InModal(const std::function<QWidget*()>& find, const std::function<void(QWi
 
 QWidget* FileDialog() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
 
+// Counts the file dialogs that open and closes each as Cancel does. A dialog opens inside the
+// handler that shows it, so it has been counted by the time the user's action returns.
+class FileDialogCount {
+ public:
+  FileDialogCount() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QFileDialog*>(FileDialog());
+      if (!dialog || !dialog->isVisible()) return;
+      ++count;
+      dialog->reject();
+    });
+    timer_.start(20);
+  }
+  int count = 0;
+
+ private:
+  QTimer timer_;
+};
+
 // Types `name` into the file dialog and accepts it.
 void Choose(QWidget* w, const QString& name) {
   auto* line = w->findChild<QLineEdit*>("fileNameEdit");
@@ -232,6 +251,60 @@ TEST_F(FilhanteringDialoger, AUserRegisteredPickedAndDoubleClickedInTheComboBox)
   QTest::qWait(100);
   ASSERT_EQ(answers.texts.size(), 1u);
   EXPECT_EQ(answers.texts[0], "Senast använda bibliotek är\n" + dir().string());
+}
+
+// Each way of leaving the box starts afresh: once a name was picked, Qt would no longer take
+// the same name typed again for a pick, so a later case would prove nothing.
+TEST(AnvandarBox, ANameTypedIntoTheUserBoxOpensNothingWhenTheBoxIsLeft) {
+  struct Case {
+    const char* way;
+    std::function<void(TForm1&, QLineEdit*)> leave;
+    int dialogs;
+  };
+  const std::vector<Case> cases{
+      {"Enter", [](TForm1&, QLineEdit* line) { QTest::keyClick(line, Qt::Key_Return); }, 0},
+      {"Tab", [](TForm1&, QLineEdit* line) { QTest::keyClick(line, Qt::Key_Tab); }, 0},
+      {"a click on a field", [](TForm1& f, QLineEdit*) { Click(f.TextStorlek); }, 0},
+      // The save dialog takes the focus off the box too; it is the one dialog.
+      {"Spara som", [](TForm1& f, QLineEdit*) { Click(f.SaveAsButton); }, 1},
+  };
+  for (const Case& c : cases) {
+    QtProgram qt;
+    TForm1& f = qt.program.Form1();
+    auto* combo = dynamic_cast<QComboBox*>(plat::qt::WidgetOf(f.UserComboBox));
+    ASSERT_NE(combo, nullptr);
+    QLineEdit* line = combo->lineEdit();
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClicks(line, "Anna");
+    Click(f.NyAnvButton);
+    ASSERT_EQ(combo->findText("Anna"), 0);
+    line->selectAll();
+    QTest::keyClicks(line, "Anna");
+
+    FileDialogCount dialogs;
+    c.leave(f, line);
+    EXPECT_EQ(dialogs.count, c.dialogs) << c.way;
+    EXPECT_EQ(f.UserComboBox.Text(), "Anna") << c.way;
+  }
+}
+
+TEST_F(FilhanteringDialoger, ANameChosenFromTheUserListWithTheKeyboardIsAPick) {
+  auto* combo = dynamic_cast<QComboBox*>(plat::qt::WidgetOf(f().UserComboBox));
+  ASSERT_NE(combo, nullptr);
+  QLineEdit* line = combo->lineEdit();
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClicks(line, "Anna");
+  Click(f().NyAnvButton);
+  line->selectAll();
+  QTest::keyClicks(line, "Anna");
+
+  FileDialogCount dialogs;
+  QTest::keyClick(line, Qt::Key_Down, Qt::AltModifier);
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(dialogs.count, 1);
 }
 
 }  // namespace

@@ -222,4 +222,78 @@ TEST_F(MainWindowGridTest, DropsThatWouldGiveARowTwoNamesAreRefusedOnScreen) {
   EXPECT_EQ(messages.texts, std::vector<std::string>{});
 }
 
+// Tab moves from cell to cell, and after the last cell on to the next control, from where
+// Shift+Tab comes back; Shift+Tab before the first cell goes on to the previous control. The
+// radiator grid lets only its output column be chosen: Tab passes over the rest.
+TEST_F(MainWindowGridTest, TabLeavesEachGridAfterItsLastCellAndBeforeItsFirst) {
+  TypeParts({{"Yttervägg", "0.3", "5", "3", "20", "-14", "5"}});
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  };
+  struct Case {
+    plat::StringGrid& grid;
+    int page;
+  };
+  for (const Case& c : {Case{f.StringGrid3, 1}, Case{f.StringGrid1, 2}, Case{f.StringGrid4, 2},
+                        Case{f.StringGrid5, 2}}) {
+    ClickTab(c.page);
+    ClickCell(c.grid, 0, c.grid.FixedRows());
+    ASSERT_EQ(f.FocusedControl(), &c.grid) << c.grid.Name();
+    key(Qt::Key_End, Qt::ControlModifier);
+    const std::pair<int, int> last{c.grid.Col(), c.grid.Row()};
+    EXPECT_EQ(last.second, c.grid.RowCount() - 1) << c.grid.Name();
+    key(Qt::Key_Tab);
+    const plat::Control* next = f.FocusedControl();
+    EXPECT_NE(next, &c.grid) << c.grid.Name();
+    EXPECT_EQ(QApplication::focusWidget(), plat::qt::WidgetOf(*next));
+    EXPECT_EQ(std::make_pair(c.grid.Col(), c.grid.Row()), last) << c.grid.Name();
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(f.FocusedControl(), &c.grid) << c.grid.Name();
+
+    key(Qt::Key_Home, Qt::ControlModifier);
+    const std::pair<int, int> first{c.grid.Col(), c.grid.Row()};
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(f.FocusedControl(), &c.grid) << c.grid.Name();
+    EXPECT_NE(f.FocusedControl(), next) << c.grid.Name();
+    EXPECT_EQ(std::make_pair(c.grid.Col(), c.grid.Row()), first) << c.grid.Name();
+  }
+  EXPECT_EQ(messages.texts, std::vector<std::string>{});
+}
+
+// Leaving the surface grid by Tab from its last cell runs what leaving it by a click runs:
+// the open editor closes and the cell left is tidied by the grid's exit handler.
+TEST_F(MainWindowGridTest, TabFromTheLastSurfaceCellTidiesItAsLeavingByAClick) {
+  ClickTab(2);
+  ClickCell(f.StringGrid1, 0, 2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  const int last = f.StringGrid1.RowCount() - 1;
+  ASSERT_EQ(std::make_pair(f.StringGrid1.Col(), f.StringGrid1.Row()), std::make_pair(0, last));
+  Type("Golv");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  Type("2.5");
+  ASSERT_TRUE(f.StringGrid1.EditorMode());
+  Tab();
+  EXPECT_NE(f.FocusedControl(), &f.StringGrid1);
+  EXPECT_FALSE(f.StringGrid1.EditorMode());
+  EXPECT_EQ(f.StringGrid1.Cell(8, last), "2,5");
+  EXPECT_TRUE(Red(f.StringGrid1, 3, last)) << "the surface still lacks its sizes";
+}
+
+// Ctrl+Tab moves one cell as Tab does; past the last cell it turns the page, as it does from
+// any other control.
+TEST_F(MainWindowGridTest, CtrlTabMovesOneCellAndAtTheEndTurnsThePage) {
+  TypeParts({{"Yttervägg", "0.3", "5", "3", "20", "-14", "5"}});
+  ClickTab(1);
+  ClickCell(f.StringGrid3, 0, 2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(std::make_pair(f.StringGrid3.Col(), f.StringGrid3.Row()), std::make_pair(1, 2));
+  EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{});
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings.h"
+#include "platform/qt/greyed_label.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/simple_controls.h"
 
@@ -33,6 +34,10 @@ class CheckBoxBinding : public Binding {
       case Change::Caption:
         check_->setText(ToQ(Model().Caption()));
         return true;
+      case Change::Enabled:
+        // The colour behind may have changed since the colours were last shown.
+        GreyLabelWhenDisabled(*check_);
+        return false;
       default:
         return false;
     }
@@ -43,7 +48,10 @@ class CheckBoxBinding : public Binding {
     check_->setChecked(Model().Checked());
   }
 
-  void ApplyColors() override { ApplyPlainColors(check_); }
+  void ApplyColors() override {
+    ApplyPlainColors(check_);
+    GreyLabelWhenDisabled(*check_);
+  }
 
   QCheckBox* check_;
 };

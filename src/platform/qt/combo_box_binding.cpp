@@ -1,13 +1,11 @@
 // ComboBox -> editable QComboBox. Typing runs the model's UserSetText, picking an item (from
-// the list or with the arrow keys) UserPick; Enter on a typed text is not a pick. The maximum
-// length binds the typing only, as in an edit. The Simple style shows a plain edit line.
+// the list or with the arrow keys) UserPick; a typed text is never a pick, also when it names
+// an item. The maximum length binds the typing only, as in an edit. The Simple style shows a
+// plain edit line.
 #include <QComboBox>
 #include <QCompleter>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
-#include <QTimer>
 
 #include "platform/combo_box.h"
 #include "platform/qt/binding.h"
@@ -28,6 +26,10 @@ class ComboBoxBinding : public Binding {
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setMaxVisibleItems(20);
     QLineEdit* line = box_->lineEdit();
+    // The box would turn a typed text that names an item into a pick of that item when the
+    // editing ends (Enter, or the focus leaving the line, also for a dialog that opens).
+    disconnect(line, &QLineEdit::returnPressed, box_, nullptr);
+    disconnect(line, &QLineEdit::editingFinished, box_, nullptr);
     connect(line, &QLineEdit::textEdited, this, [this](const QString& text) {
       if (control_ && !IsWriting()) TakeText(text);
     });
@@ -37,10 +39,9 @@ class ComboBoxBinding : public Binding {
         TakeText(box_->currentText());
     });
     connect(box_, &QComboBox::activated, this, [this](int index) {
-      if (!control_ || IsWriting() || enterPressed_) return;
+      if (!control_ || IsWriting()) return;
       Model().UserPick(index);
     });
-    line->installEventFilter(this);
     // Clicks into the text are no pick: the click handler runs only for an item chosen.
     ForwardMouse(line, false);
     ForwardMouse(box_, false);
@@ -49,17 +50,6 @@ class ComboBoxBinding : public Binding {
 
  private:
   ComboBox& Model() const { return *static_cast<ComboBox*>(control_); }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        enterPressed_ = true;
-        QTimer::singleShot(0, this, [this] { enterPressed_ = false; });
-      }
-    }
-    return Binding::eventFilter(watched, event);
-  }
 
   void TakeText(const QString& text) {
     ComboBox& combo = Model();
@@ -121,7 +111,6 @@ class ComboBoxBinding : public Binding {
 
   QComboBox* box_;
   ComboBoxStyle* look_;
-  bool enterPressed_ = false;
 };
 
 }  // namespace

@@ -358,25 +358,12 @@ void GridView::UserNavigate(QKeyEvent* event) {
 }
 
 void GridView::UserTab(bool backward) {
-  if (!grid_) return;
-  if (!grid_->options.tabs) {
-    UserCloseEditor();
-    setFocus(Qt::OtherFocusReason);
-    focusNextPrevChild(!backward);
-    return;
-  }
-  const int step = backward ? -1 : 1;
-  const int first = grid_->FixedRows();
-  const int last = grid_->RowCount() - 1;
-  int row = grid_->Row();
-  int col = VisibleColumn(grid_->Col() + step, step);
-  if (col < 0) {
-    col = VisibleColumn(backward ? grid_->ColCount() - 1 : 0, step);
-    row += step;
-    if (row > last) row = first;
-    if (row < first) row = last;
-  }
-  if (col >= 0 && (col != grid_->Col() || row != grid_->Row())) SelectByUser(col, row);
+  if (!grid_ || grid_->UserTab(backward) || !grid_) return;
+  // The editor closes first, as it does when a click takes the focus elsewhere; the focus then
+  // goes on from the grid, and its exit handlers run as for that click.
+  UserCloseEditor();
+  setFocus(Qt::OtherFocusReason);
+  QAbstractScrollArea::focusNextPrevChild(!backward);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
@@ -431,8 +418,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      if (!grid_->options.tabs) break;
-      UserTab(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+      // Past the last cell or before the first the key is not the grid's: Tab goes on to the
+      // next control, Ctrl+Tab to the next page, as from any other control.
+      if (!grid_->UserTab(event->key() == Qt::Key_Backtab ||
+                          (event->modifiers() & Qt::ShiftModifier)))
+        event->ignore();
       return;
     case Qt::Key_F2:
       OpenEditorByUser(true);

@@ -45,6 +45,8 @@ class GridView : public QTableView {
   // Used by the header and the editor.
   void UserColumnResized(int col, int size);
   void UserNavigate(QKeyEvent* event);
+  // Tab or Shift+Tab in the cell editor: to the next cell, or past the grid's ends to the next
+  // or previous control.
   void UserTab(bool backward);
   void UserCloseEditor();
   void UserMouseDown(Qt::MouseButton button, QWidget* from, QPoint pos);

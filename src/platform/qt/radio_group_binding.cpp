@@ -8,6 +8,7 @@
 
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings.h"
+#include "platform/qt/greyed_label.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/simple_controls.h"
 
@@ -48,6 +49,8 @@ class RadioGroupBinding : public Binding {
   RadioGroup& Model() const { return *static_cast<RadioGroup*>(control_); }
 
   bool Apply(const ChangeInfo& change) override {
+    // The colour behind may have changed since the colours were last shown.
+    if (change.what == Change::Enabled) GreyLabelWhenDisabled(*box_);
     if (change.what != Change::ItemIndex) return false;
     ShowIndex();
     return true;
@@ -55,7 +58,10 @@ class RadioGroupBinding : public Binding {
 
   void Sync() override { ShowIndex(); }
 
-  void ApplyColors() override { ApplyPlainColors(box_); }
+  void ApplyColors() override {
+    ApplyPlainColors(box_);
+    GreyLabelWhenDisabled(*box_);
+  }
 
   void ShowIndex() {
     const int index = Model().ItemIndex();
