@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "grid_hjalp.h"
 #include "support/started_program.h"
 
 namespace {
@@ -14,12 +15,6 @@ class Huvudfonster : public ::testing::Test {
   StartedProgram p;
   TForm1& f = p.Form1();
 };
-
-std::vector<std::string> Rad(const plat::StringGrid& grid, int row) {
-  std::vector<std::string> out;
-  for (int col = 0; col < grid.ColCount(); ++col) out.push_back(grid.Cell(col, row));
-  return out;
-}
 
 TEST_F(Huvudfonster, Hints) {
   const struct {
@@ -406,31 +401,31 @@ TEST_F(Huvudfonster, ActivationWritesTheHeadingsAgainAndHidesTheRadiatorDataColu
   f.StringGrid6.SetRowCount(5);
   p.program->App().MessageDlg("?", plat::MsgIcon::None, plat::MsgButtons::Ok);
 
-  EXPECT_EQ(Rad(f.StringGrid1, 0),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid1, 0),
             (std::vector<std::string>{"Namn byggdel", "Namn byggdel", "Antal", "Bredd",
                                       "Höjd/längd", "u-värde", "Temp", "Temp", "Påslag"}));
-  EXPECT_EQ(Rad(f.StringGrid1, 1), (std::vector<std::string>{"Huvudyta", "Delyta", "st", "m", "m",
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid1, 1), (std::vector<std::string>{"Huvudyta", "Delyta", "st", "m", "m",
                                                              "W/m2", "inne", "ute", "%"}));
-  EXPECT_EQ(Rad(f.StringGrid3, 0),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid3, 0),
             (std::vector<std::string>{"Namn byggdel", "u-värde", "Bredd", "Höjd/längd", "Temp.",
                                       "Temp.", "Påslag"}));
-  EXPECT_EQ(Rad(f.StringGrid3, 1),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid3, 1),
             (std::vector<std::string>{"", "W/m2", "m", "m", "inne", "ute", "%"}));
-  EXPECT_EQ(Rad(f.StringGrid5, 0),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 0),
             (std::vector<std::string>{"Beteckning", "Höjd", "Bredd", "Effekt W", "Max W", "", "",
                                       "", "", ""}));
   for (int col = 5; col <= 9; ++col) EXPECT_EQ(f.StringGrid5.ColWidth(col), 0) << col;
-  EXPECT_EQ(Rad(f.StringGrid6, 0), (std::vector<std::string>{"Nr", "Rumsnamn", "Felmeddelande"}));
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid6, 0), (std::vector<std::string>{"Nr", "Rumsnamn", "Felmeddelande"}));
   EXPECT_EQ(f.StringGrid6.RowCount(), 2);
-  EXPECT_EQ(Rad(f.StringGrid8, 0), (std::vector<std::string>{"Material", "st"}));
-  EXPECT_EQ(Rad(f.StringGrid9, 0),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid8, 0), (std::vector<std::string>{"Material", "st"}));
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid9, 0),
             (std::vector<std::string>{"Bef", "Nytt", "Bef", "Nytt", "Bef", "Ny", "Bef", "Ny", "Bef",
                                       "Ny", "Bef", "Ny", "Bef", "Nytt"}));
-  EXPECT_EQ(Rad(f.StringGrid9, 1),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid9, 1),
             (std::vector<std::string>{"Namn byggdel", "Namn byggdel", "u-värde", "u-värde", "Bredd",
                                       "Bredd", "Höjd/längd", "Höjd/längd", "Temp.", "Temp.",
                                       "Temp.", "Temp.", "Påslag", "Påslag"}));
-  EXPECT_EQ(Rad(f.StringGrid9, 2),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid9, 2),
             (std::vector<std::string>{"", "", "W/m2", "W/m2", "m", "m", "m", "m", "inne", "inne",
                                       "ute", "ute", "%", "%"}));
 }

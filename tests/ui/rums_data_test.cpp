@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "grid_hjalp.h"
 #include "oppet_projekt.h"
 #include "rums_fil.h"
 #include "sidor.h"
@@ -26,12 +27,6 @@ namespace {
 std::string Numrerad(std::string text, int k) {
   text += std::to_string(k);
   return text;
-}
-
-std::vector<std::string> Rad(const plat::StringGrid& grid, int row) {
-  std::vector<std::string> cells;
-  for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
-  return cells;
 }
 
 // A project whose room 1 is `rum`, under record 0 of the three-room project.
@@ -60,19 +55,19 @@ TEST(RumsData, TheThirdRoomOfAForeignProjectIsShownExactlyAsStored) {
 
   ASSERT_EQ(f.StringGrid1.RowCount(), 5);
   using Cells = std::vector<std::string>;
-  EXPECT_EQ(Rad(f.StringGrid1, 2),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid1, 2),
             (Cells{"Yttervägg", "", "1", "4", "2,5", "0,3", "20", "-14", "0"}));
-  EXPECT_EQ(Rad(f.StringGrid1, 3),
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid1, 3),
             (Cells{"", "Fönster", "2", "1,2", "1,5", "1,6", "20", "-14", "10"}));
-  EXPECT_EQ(Rad(f.StringGrid1, 4), (Cells{"Golv", "", "1", "4", "3", "0,2", "20", "10", "0"}));
-  EXPECT_EQ(Rad(f.StringGrid1, 5), Cells(9, ""));
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid1, 4), (Cells{"Golv", "", "1", "4", "3", "0,2", "20", "10", "0"}));
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid1, 5), Cells(9, ""));
 
   ASSERT_EQ(f.StringGrid5.RowCount(), 4);
-  EXPECT_EQ(Rad(f.StringGrid5, 1), (Cells{"Purmo C22 600x800", "600", "800", "550", "612", "3,2",
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 1), (Cells{"Purmo C22 600x800", "600", "800", "550", "612", "3,2",
                                           "612,345581054688", "res", "Purmo", "1,33"}));
-  EXPECT_EQ(Rad(f.StringGrid5, 2), (Cells{"Lenhovda Ångström", "300", "1000", "", "420", "2,1", "",
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 2), (Cells{"Lenhovda Ångström", "300", "1000", "", "420", "2,1", "",
                                           "", "Lenhovda", "1,3"}));
-  EXPECT_EQ(Rad(f.StringGrid5, 3), Cells(10, ""));
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 3), Cells(10, ""));
 
   EXPECT_EQ(f.Projekt.MomRumsTemp, 20);
   EXPECT_FALSE(f.Projekt.DataChanges);
@@ -174,12 +169,12 @@ TEST(RumsData, RadiatorsAfterAnEmptySlotAreShownCountedAndSaved) {
   TForm1& f = o.f();
   ASSERT_TRUE(f.PageControl1.UserSelectPage(kIndata));
   EXPECT_EQ(f.StringGrid5.RowCount(), 6);
-  EXPECT_EQ(Rad(f.StringGrid5, 1)[0], "R1");
-  EXPECT_EQ(Rad(f.StringGrid5, 2)[0], "R2");
-  EXPECT_EQ(Rad(f.StringGrid5, 3), (std::vector<std::string>{"R4", "600", "800", "", "400", "",
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 1)[0], "R1");
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 2)[0], "R2");
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 3), (std::vector<std::string>{"R4", "600", "800", "", "400", "",
                                                              "400", "", "Purmo", "1,3"}));
-  EXPECT_EQ(Rad(f.StringGrid5, 4)[0], "R7");
-  EXPECT_EQ(Rad(f.StringGrid5, 5), std::vector<std::string>(10, ""));
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 4)[0], "R7");
+  EXPECT_EQ(grid_hjalp::Las(f.StringGrid5, 5), std::vector<std::string>(10, ""));
   EXPECT_EQ(f.SummaRadiatorEffekt.Text(), "1400");
 
   f.Info.UserSetText("Radiatorer");
