@@ -20,9 +20,10 @@ class FileLock {
   // another program, or another FileLock of this one). A file that cannot be opened or locked
   // raises IoError.
   static std::unique_ptr<FileLock> Take(const std::string& path);
-  // The same, for a file that is created empty when `path` names none: of two programs that
-  // create it at once only one gets the lock, so the other never writes over what the first
-  // put into it. A file that cannot be created raises IoError.
+  // The same, for a file that is created empty when `path` names none (through a link, where
+  // the link points): of two programs that create it at once only one gets the lock, so the
+  // other never writes over what the first put into it. A file that cannot be created raises
+  // IoError, and so does a name that is no regular file.
   static std::unique_ptr<FileLock> TakeOrCreate(const std::string& path);
   // Whether some lock holds the file that `path` names; false for a file that does not exist.
   static bool IsHeld(const std::string& path);
@@ -33,20 +34,33 @@ class FileLock {
 
   // Whether this lock holds the file that `path` names now.
   bool Holds(const std::string& path) const;
+  // Whether TakeOrCreate made the file this lock holds.
+  bool Created() const { return !created_.empty(); }
+  // The file this lock made goes again while it is held, when nothing was put into it and its
+  // name still leads to it: a creation that could not be filled leaves no empty file behind.
+  void UndoCreate() noexcept;
 
  private:
   friend class LockCarry;
-  explicit FileLock(int fd);
-  static std::unique_ptr<FileLock> TakeWith(const std::string& path, int flags,
-                                            const char* failure);
+  explicit FileLock(int fd, std::string created = {});
+  static std::unique_ptr<FileLock> TakeWith(const std::string& path, bool create);
 
   int fd_;
+  std::string created_;  // where TakeOrCreate made the file; empty when it was there
 };
+
+// A lock taken at once, or not, on a file this process has open; it lasts while any descriptor
+// of that opening lives. `kFailed` is a file that cannot be locked at all, which must not pass
+// for one another program holds.
+enum class OpenFileLock { kTaken, kHeld, kFailed };
+OpenFileLock LockOpenFile(int fd);
 
 // Moves this process's locks from a file to the file that replaces it. Made before the rename
 // with the replacement open as `replacement_fd`: every lock of this process on `target` now also
 // holds the replacement, so no other program can take it in between. Commit() after the rename
 // lets go of the old file; without it, the destructor lets go of the replacement instead.
+// A target this process holds no lock on is locked for the moment of the replace, so a file
+// another program holds is never replaced under it (IoError).
 class LockCarry {
  public:
   LockCarry(const std::string& target, int replacement_fd);
@@ -63,6 +77,7 @@ class LockCarry {
   };
   void Release();
 
+  std::unique_ptr<FileLock> own_;  // the moment's lock on a target this process did not hold
   std::vector<Carried> carried_;
   bool committed_ = false;
 };
