@@ -42,11 +42,6 @@ int OpenForLock(const std::string& path, int flags = 0) {
   return fd;
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 }  // namespace
 
 OpenFileLock LockOpenFile(int fd) {
@@ -58,9 +53,7 @@ OpenFileLock LockOpenFile(int fd) {
   return errno == EWOULDBLOCK ? OpenFileLock::kHeld : OpenFileLock::kFailed;
 }
 
-std::unique_ptr<FileLock> FileLock::Take(const std::string& path) {
-  return TakeWith(path, false);
-}
+std::unique_ptr<FileLock> FileLock::Take(const std::string& path) { return TakeWith(path, false); }
 
 std::unique_ptr<FileLock> FileLock::TakeOrCreate(const std::string& path) {
   return TakeWith(path, true);
@@ -131,22 +124,8 @@ void FileLock::UndoCreate() noexcept {
 }
 
 LockCarry::LockCarry(const std::string& target, int replacement_fd) {
-  std::vector<FileLock*> held;
-  for (FileLock* lock : Locks())
-    if (FdIsFile(lock->fd_, target)) held.push_back(lock);
-  if (held.empty() && IsRegularFile(target)) {
-    bool lockable = true;
-    try {
-      own_ = FileLock::Take(target);
-    } catch (const IoError&) {
-      // A file no lock can hold (or gone meanwhile) is replaced as it was before there were
-      // locks.
-      lockable = false;
-    }
-    if (lockable && !own_) throw IoError("filen är öppen i ett annat program", target);
-    if (own_) held.push_back(own_.get());
-  }
-  for (FileLock* lock : held) {
+  for (FileLock* lock : Locks()) {
+    if (!FdIsFile(lock->fd_, target)) continue;
     // A descriptor of the lock's own, so the lock outlives the writer's.
     const int fd = ::fcntl(replacement_fd, F_DUPFD_CLOEXEC, 0);
     if (fd >= 0) carried_.push_back({lock, fd});

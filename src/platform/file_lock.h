@@ -17,13 +17,13 @@ namespace plat {
 class FileLock {
  public:
   // The lock on the existing file that `path` names, or nullptr when another lock holds it (in
-  // another program, or another FileLock of this one). A file that cannot be opened or locked
-  // raises IoError.
+  // another program, or another FileLock of this one). A file that cannot be opened or locked,
+  // or a name that is no regular file, raises IoError.
   static std::unique_ptr<FileLock> Take(const std::string& path);
   // The same, for a file that is created empty when `path` names none (through a link, where
   // the link points): of two programs that create it at once only one gets the lock, so the
   // other never writes over what the first put into it. A file that cannot be created raises
-  // IoError, and so does a name that is no regular file.
+  // IoError.
   static std::unique_ptr<FileLock> TakeOrCreate(const std::string& path);
   // Whether some lock holds the file that `path` names; false for a file that does not exist.
   static bool IsHeld(const std::string& path);
@@ -59,8 +59,6 @@ OpenFileLock LockOpenFile(int fd);
 // with the replacement open as `replacement_fd`: every lock of this process on `target` now also
 // holds the replacement, so no other program can take it in between. Commit() after the rename
 // lets go of the old file; without it, the destructor lets go of the replacement instead.
-// A target this process holds no lock on is locked for the moment of the replace, so a file
-// another program holds is never replaced under it (IoError).
 class LockCarry {
  public:
   LockCarry(const std::string& target, int replacement_fd);
@@ -77,7 +75,6 @@ class LockCarry {
   };
   void Release();
 
-  std::unique_ptr<FileLock> own_;  // the moment's lock on a target this process did not hold
   std::vector<Carried> carried_;
   bool committed_ = false;
 };

@@ -198,8 +198,7 @@ void FileReplace::Commit() {
       staging_name_ = StagingName();
       if (::linkat(AT_FDCWD, self.c_str(), dir_fd_, staging_name_.c_str(), AT_SYMLINK_FOLLOW) == 0)
         named_ = true;
-      else if (errno != EEXIST)
-        break;
+      else if (errno != EEXIST) break;
     }
     if (!named_) Fail("kan inte skriva filen");
   }
@@ -219,8 +218,7 @@ void FileReplace::RemoveLeftover(const std::string& target) {
       Retrying([&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (dir_fd < 0) return;
   std::error_code ec;
-  for (fs::directory_iterator entry(directory, ec), end; !ec && entry != end;
-       entry.increment(ec)) {
+  for (fs::directory_iterator entry(directory, ec), end; !ec && entry != end; entry.increment(ec)) {
     const std::string name = entry->path().filename().string();
     if (IsStagingName(name)) RemoveIfLeft(dir_fd, name);
   }
