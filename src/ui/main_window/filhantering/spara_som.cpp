@@ -41,9 +41,8 @@ void TForm1::SaveAsButtonClick() {
       ProjektUpptaget(ny.ProjektFilNamn());
       return;
     }
-    if (!las->Created() &&
-        Owner().MessageDlg(mal + " finns redan.\rVill du ersätta den?", MsgIcon::Question,
-                           MsgButtons::YesNo) != Answer::Yes)
+    if (!las->Created() && Owner().MessageDlg(mal + " finns redan.\rVill du ersätta den?",
+                                              MsgIcon::Question, MsgButtons::YesNo) != Answer::Yes)
       continue;
     // Until the copy is complete the open project stays the one open; the replace carries the
     // lock over to the copy.
