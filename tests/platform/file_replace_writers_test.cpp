@@ -6,41 +6,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/file_replace.h"
 #include "replaced_files.h"
-#include "support/another_program.h"
 #include "support/temp_dir.h"
+#include "support/writer_half_way.h"
 
 namespace plat {
 namespace {
 
-namespace fs = std::filesystem;
 using Staging = FileReplace::Staging;
-
-// A writer where the file system has no unnamed files, half-way through the new content of
-// `target`: its hidden file stands in the directory for as long as it lives.
-class WriterHalfWay {
- public:
-  explicit WriterHalfWay(const std::string& target)
-      : program_([&] {
-          writer_ = std::make_unique<FileReplace>(target, Staging::kNamed);
-          writer_->Append(std::vector<std::uint8_t>{'h', 'a', 'l', 'v', 't'});
-          return true;
-        }) {}
-  bool Started() const { return program_.Started(); }
-  void Kill() { program_.Kill(); }
-
- private:
-  std::unique_ptr<FileReplace> writer_;  // set in the child only
-  ProgramHeldUntilKilled program_;
-};
 
 TEST(FileReplaceWriters, ALiveWritersFileStaysAndAKilledOnesGoesWhicheverFileItWasFor) {
   TempDir dir;
