@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/link_target.h"
 
 namespace plat {
 
@@ -40,46 +42,55 @@ int OpenForLock(const std::string& path, int flags = 0) {
   return fd;
 }
 
-enum class Flock { kTaken, kHeld, kFailed };
+}  // namespace
 
-// Only a lock held elsewhere counts as held: a file that cannot be locked at all must not pass
-// for a file another program holds.
-Flock TryFlock(int fd) {
+OpenFileLock LockOpenFile(int fd) {
   int result;
   do {
     result = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
-  if (result == 0) return Flock::kTaken;
-  return errno == EWOULDBLOCK ? Flock::kHeld : Flock::kFailed;
+  if (result == 0) return OpenFileLock::kTaken;
+  return errno == EWOULDBLOCK ? OpenFileLock::kHeld : OpenFileLock::kFailed;
 }
 
-}  // namespace
-
-std::unique_ptr<FileLock> FileLock::Take(const std::string& path) {
-  return TakeWith(path, 0, "kan inte öppna filen");
-}
+std::unique_ptr<FileLock> FileLock::Take(const std::string& path) { return TakeWith(path, false); }
 
 std::unique_ptr<FileLock> FileLock::TakeOrCreate(const std::string& path) {
-  return TakeWith(path, O_CREAT, "kan inte skapa filen");
+  return TakeWith(path, true);
 }
 
-std::unique_ptr<FileLock> FileLock::TakeWith(const std::string& path, int flags,
-                                             const char* failure) {
+std::unique_ptr<FileLock> FileLock::TakeWith(const std::string& path, bool create) {
+  const char* failure = create ? "kan inte skapa filen" : "kan inte öppna filen";
+  // Made by name where a link points, so that this call knows whether it made the file.
+  const std::string where = create ? LinkTarget(path) : path;
   // The name may be given to a new file between the open and the lock (a replace by the
   // program that held the lock): then the lock is on a file the name no longer reaches.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd = OpenForLock(path, flags);
+    int fd = OpenForLock(where, create ? O_CREAT | O_EXCL : 0);
+    const bool made = create && fd >= 0;
+    if (fd < 0 && create && errno == EEXIST) {
+      fd = OpenForLock(where);
+      if (fd < 0 && errno == ENOENT) continue;  // gone again since
+    }
     if (fd < 0) throw IoError(failure, path);
-    const Flock flock = TryFlock(fd);
-    if (flock != Flock::kTaken) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
       ::close(fd);
-      if (flock == Flock::kFailed) throw IoError("kan inte låsa filen", path);
+      throw IoError(failure, path);
+    }
+    const OpenFileLock lock = LockOpenFile(fd);
+    if (lock != OpenFileLock::kTaken) {
+      // A file made here that no one can lock is no use to anyone; one that another program
+      // locked first is that program's now.
+      if (made && lock == OpenFileLock::kFailed && FdIsFile(fd, where)) ::unlink(where.c_str());
+      ::close(fd);
+      if (lock == OpenFileLock::kFailed) throw IoError("kan inte låsa filen", path);
       return nullptr;
     }
     if (FdIsFile(fd, path)) {
-      std::unique_ptr<FileLock> lock(new FileLock(fd));
-      Locks().push_back(lock.get());
-      return lock;
+      std::unique_ptr<FileLock> taken(new FileLock(fd, made ? where : std::string()));
+      Locks().push_back(taken.get());
+      return taken;
     }
     ::close(fd);
   }
@@ -89,12 +100,12 @@ std::unique_ptr<FileLock> FileLock::TakeWith(const std::string& path, int flags,
 bool FileLock::IsHeld(const std::string& path) {
   const int fd = OpenForLock(path);
   if (fd < 0) return false;
-  const bool held = TryFlock(fd) == Flock::kHeld;
+  const bool held = LockOpenFile(fd) == OpenFileLock::kHeld;
   ::close(fd);
   return held;
 }
 
-FileLock::FileLock(int fd) : fd_(fd) {}
+FileLock::FileLock(int fd, std::string created) : fd_(fd), created_(std::move(created)) {}
 
 FileLock::~FileLock() {
   std::vector<FileLock*>& locks = Locks();
@@ -104,13 +115,21 @@ FileLock::~FileLock() {
 
 bool FileLock::Holds(const std::string& path) const { return FdIsFile(fd_, path); }
 
+void FileLock::UndoCreate() noexcept {
+  if (created_.empty()) return;
+  struct stat info;
+  if (::fstat(fd_, &info) == 0 && info.st_size == 0 && FdIsFile(fd_, created_))
+    ::unlink(created_.c_str());
+  created_.clear();
+}
+
 LockCarry::LockCarry(const std::string& target, int replacement_fd) {
   for (FileLock* lock : Locks()) {
     if (!FdIsFile(lock->fd_, target)) continue;
     // A descriptor of the lock's own, so the lock outlives the writer's.
     const int fd = ::fcntl(replacement_fd, F_DUPFD_CLOEXEC, 0);
     if (fd >= 0) carried_.push_back({lock, fd});
-    if (fd < 0 || TryFlock(fd) != Flock::kTaken) {
+    if (fd < 0 || LockOpenFile(fd) != OpenFileLock::kTaken) {
       Release();
       throw IoError("kan inte låsa filen", target);
     }

@@ -17,12 +17,13 @@ namespace plat {
 class FileLock {
  public:
   // The lock on the existing file that `path` names, or nullptr when another lock holds it (in
-  // another program, or another FileLock of this one). A file that cannot be opened or locked
-  // raises IoError.
+  // another program, or another FileLock of this one). A file that cannot be opened or locked,
+  // or a name that is no regular file, raises IoError.
   static std::unique_ptr<FileLock> Take(const std::string& path);
-  // The same, for a file that is created empty when `path` names none: of two programs that
-  // create it at once only one gets the lock, so the other never writes over what the first
-  // put into it. A file that cannot be created raises IoError.
+  // The same, for a file that is created empty when `path` names none (through a link, where
+  // the link points): of two programs that create it at once only one gets the lock, so the
+  // other never writes over what the first put into it. A file that cannot be created raises
+  // IoError.
   static std::unique_ptr<FileLock> TakeOrCreate(const std::string& path);
   // Whether some lock holds the file that `path` names; false for a file that does not exist.
   static bool IsHeld(const std::string& path);
@@ -33,15 +34,26 @@ class FileLock {
 
   // Whether this lock holds the file that `path` names now.
   bool Holds(const std::string& path) const;
+  // Whether TakeOrCreate made the file this lock holds.
+  bool Created() const { return !created_.empty(); }
+  // The file this lock made goes again while it is held, when nothing was put into it and its
+  // name still leads to it: a creation that could not be filled leaves no empty file behind.
+  void UndoCreate() noexcept;
 
  private:
   friend class LockCarry;
-  explicit FileLock(int fd);
-  static std::unique_ptr<FileLock> TakeWith(const std::string& path, int flags,
-                                            const char* failure);
+  explicit FileLock(int fd, std::string created = {});
+  static std::unique_ptr<FileLock> TakeWith(const std::string& path, bool create);
 
   int fd_;
+  std::string created_;  // where TakeOrCreate made the file; empty when it was there
 };
+
+// A lock taken at once, or not, on a file this process has open; it lasts while any descriptor
+// of that opening lives. `kFailed` is a file that cannot be locked at all, which must not pass
+// for one another program holds.
+enum class OpenFileLock { kTaken, kHeld, kFailed };
+OpenFileLock LockOpenFile(int fd);
 
 // Moves this process's locks from a file to the file that replaces it. Made before the rename
 // with the replacement open as `replacement_fd`: every lock of this process on `target` now also

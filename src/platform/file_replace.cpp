@@ -1,15 +1,20 @@
 #include "platform/file_replace.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "platform/errors.h"
 #include "platform/file_lock.h"
+#include "platform/link_target.h"
 
 namespace plat {
 
@@ -17,13 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where the content of `target` really goes: through a link to the file it names.
-std::string LinkTarget(const std::string& target) {
-  std::error_code ec;
-  if (!fs::is_symlink(target, ec)) return target;
-  const fs::path resolved = fs::weakly_canonical(target, ec);
-  return ec ? target : resolved.string();
-}
+constexpr std::string_view kStagingPrefix = ".kalorvik-";
+constexpr std::string_view kStagingSuffix = ".tmp";
+
+// Names are drawn until one is free; so many taken in a row means something else is wrong.
+constexpr int kNameAttempts = 100;
 
 std::string DirectoryOf(const std::string& path) {
   const std::string parent = fs::path(path).parent_path().string();
@@ -32,18 +35,25 @@ std::string DirectoryOf(const std::string& path) {
 
 std::string NameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
-// A name short enough beside any target (a name may fill all 255 bytes the file system allows),
-// and the same for the same target, so that the next open of a project can find what a killed
-// write left. FNV-1a of the target's name.
-std::string StagingName(const std::string& destination) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : NameOf(destination)) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
+// A hidden name that no other writer draws, also on another machine sharing the directory, and
+// short enough beside any target (a name may fill all 255 bytes the file system allows).
+std::string StagingName() {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+    static std::uint64_t drawn = 0;
+    bits = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           ++drawn;
   }
   char name[40];
-  std::snprintf(name, sizeof name, ".kalorvik-%016llx.tmp", static_cast<unsigned long long>(hash));
+  std::snprintf(name, sizeof name, "%s%016llx%s", kStagingPrefix.data(),
+                static_cast<unsigned long long>(bits), kStagingSuffix.data());
   return name;
+}
+
+bool IsStagingName(std::string_view name) {
+  return name.size() > kStagingPrefix.size() + kStagingSuffix.size() &&
+         name.starts_with(kStagingPrefix) && name.ends_with(kStagingSuffix);
 }
 
 template <class Call>
@@ -55,15 +65,33 @@ int Retrying(Call call) {
   return result;
 }
 
-// A named file of the staging name, created new; a leftover of that name goes first.
-int CreateNamed(int dir_fd, const std::string& name) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
+bool NamesFile(int dir_fd, const std::string& name, int fd) {
+  struct stat of_name;
+  struct stat of_fd;
+  return ::fstatat(dir_fd, name.c_str(), &of_name, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstat(fd, &of_fd) == 0 && of_name.st_dev == of_fd.st_dev &&
+         of_name.st_ino == of_fd.st_ino;
+}
+
+// A named staging file of this writer's own, created new and held before anything goes into it.
+int CreateNamed(int dir_fd, std::string& name) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    name = StagingName();
     const int fd = Retrying([&] {
       return ::openat(dir_fd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     });
-    if (fd >= 0 || errno != EEXIST) return fd;
-    if (::unlinkat(dir_fd, name.c_str(), 0) != 0 && errno != ENOENT) return -1;
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    // Between the creation and the lock a sweep may have taken the file for a leftover; the
+    // sweep removes it and this writer draws another name. Where nothing can be locked, no
+    // sweep removes anything either.
+    const OpenFileLock lock = LockOpenFile(fd);
+    if (lock == OpenFileLock::kFailed ||
+        (lock == OpenFileLock::kTaken && NamesFile(dir_fd, name, fd)))
+      return fd;
+    ::close(fd);
   }
+  errno = EEXIST;
   return -1;
 }
 
@@ -72,13 +100,24 @@ bool NoUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
 }
 
+// A staging file goes only while this process holds it, so its writer is surely gone, and only
+// while its name still leads to the file held.
+void RemoveIfLeft(int dir_fd, const std::string& name) {
+  const int fd = Retrying([&] {
+    return ::openat(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  });
+  if (fd < 0) return;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      LockOpenFile(fd) == OpenFileLock::kTaken && NamesFile(dir_fd, name, fd))
+    ::unlinkat(dir_fd, name.c_str(), 0);
+  ::close(fd);
+}
+
 }  // namespace
 
 FileReplace::FileReplace(const std::string& target, Staging staging)
-    : target_(target),
-      destination_(LinkTarget(target)),
-      directory_(DirectoryOf(destination_)),
-      staging_name_(StagingName(destination_)) {
+    : target_(target), destination_(LinkTarget(target)), directory_(DirectoryOf(destination_)) {
   // A target that cannot be written is refused, as writing it in place would be.
   struct stat info;
   if (::stat(destination_.c_str(), &info) == 0) {
@@ -95,6 +134,8 @@ FileReplace::FileReplace(const std::string& target, Staging staging)
       Discard();
       Fail("kan inte skapa filen");
     }
+    // Held from the start, so the name it is given at the end is never taken for a leftover.
+    if (fd_ >= 0) static_cast<void>(LockOpenFile(fd_));
   }
   if (fd_ < 0 && dir_fd_ >= 0) {
     fd_ = CreateNamed(dir_fd_, staging_name_);
@@ -149,17 +190,18 @@ void FileReplace::Flush() {
 void FileReplace::Commit() {
   if (fd_ < 0) Fail("filen är inte öppen");
   if (!flushed_) Flush();
+  LockCarry carry(destination_, fd_);
   if (!named_) {
     // Only a complete file gets a name.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    for (int attempt = 0; attempt < 2 && !named_; ++attempt) {
+    for (int attempt = 0; attempt < kNameAttempts && !named_; ++attempt) {
+      staging_name_ = StagingName();
       if (::linkat(AT_FDCWD, self.c_str(), dir_fd_, staging_name_.c_str(), AT_SYMLINK_FOLLOW) == 0)
         named_ = true;
-      else if (errno != EEXIST || ::unlinkat(dir_fd_, staging_name_.c_str(), 0) != 0) break;
+      else if (errno != EEXIST) break;
     }
     if (!named_) Fail("kan inte skriva filen");
   }
-  LockCarry carry(destination_, fd_);
   if (::renameat(dir_fd_, staging_name_.c_str(), dir_fd_, NameOf(destination_).c_str()) != 0)
     Fail("kan inte byta namn på filen");
   named_ = false;
@@ -171,11 +213,16 @@ void FileReplace::Commit() {
 }
 
 void FileReplace::RemoveLeftover(const std::string& target) {
-  const std::string destination = LinkTarget(target);
-  const std::string leftover =
-      (fs::path(DirectoryOf(destination)) / StagingName(destination)).string();
-  if (::unlink(leftover.c_str()) != 0 && errno != ENOENT)
-    throw IoError("kan inte radera filen", leftover);
+  const std::string directory = DirectoryOf(LinkTarget(target));
+  const int dir_fd =
+      Retrying([&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (dir_fd < 0) return;
+  std::error_code ec;
+  for (fs::directory_iterator entry(directory, ec), end; !ec && entry != end; entry.increment(ec)) {
+    const std::string name = entry->path().filename().string();
+    if (IsStagingName(name)) RemoveIfLeft(dir_fd, name);
+  }
+  ::close(dir_fd);
 }
 
 void FileReplace::Fail(const char* what) const { throw IoError(what, target_); }

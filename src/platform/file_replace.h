@@ -6,9 +6,11 @@
 // move to the new file (`LockCarry`).
 //
 // The new content lives in a file without a name until it is complete, so a killed write leaves
-// nothing behind. Where the file system has no such files, it is a hidden file with a short
-// name derived from the target's, which `RemoveLeftover` finds and removes; the same name is
-// used for the instant between giving the complete file a name and the rename.
+// nothing behind. Where the file system has no such files, it is a hidden file beside the
+// target, `.kalorvik-<random>.tmp`; such a name is also used for the instant between giving the
+// complete file a name and the rename. Each writer's name is its own and its writer holds a
+// lock on it from before it is named until it is gone, so no writer takes or removes another's:
+// what a killed writer left is held by no one, and `RemoveLeftover` removes it.
 #pragma once
 
 #include <cstddef>
@@ -45,8 +47,9 @@ class FileReplace {
   // The path the content goes to: the target, or the file a link named as the target points at.
   const std::string& Destination() const { return destination_; }
 
-  // Removes what a killed replace of `target` may have left beside it. Nothing when there is
-  // nothing to remove; a leftover that cannot be removed raises IoError.
+  // Removes what killed replaces left where the content of `target` goes: every hidden file of
+  // a replace in that directory that no live writer holds, whichever file it was meant for.
+  // One a live writer holds stays, and so does one this user may not remove; never fails.
   static void RemoveLeftover(const std::string& target);
 
  private:
@@ -56,7 +59,7 @@ class FileReplace {
   std::string target_;
   std::string destination_;
   std::string directory_;
-  std::string staging_name_;  // the short name beside the destination
+  std::string staging_name_;  // this writer's hidden name beside the destination, once it has one
   int fd_ = -1;
   int dir_fd_ = -1;
   bool named_ = false;  // the staging file has its name (named staging, or linked in)

@@ -97,16 +97,18 @@ class ProjektFil {
   // fails: a file that cannot be looked at counts as missing.
   FilStampel Stampel() const;
   // The project file copied record by record into `ny`'s project file, which it replaces
-  // whole (see the passes below); a target that is a link keeps pointing at the file that then
-  // holds the copy.
+  // whole (see the passes below); a target that is a link, also one that points at no file yet,
+  // keeps pointing at the file that then holds the copy. What killed writers left where the
+  // copy goes is removed first (TaBortKvarlamnat).
   void KopieraTill(const ProjektFil& ny) const;
   // The project's files that exist: exactly the project file and its side files, project file
   // first, never found by a pattern, so another project whose name begins the same way is no
   // part of this one. A directory of such a name is no file of the project.
   std::vector<std::string> BefintligaFiler() const;
 
-  // What a killed replace of the project file or its error file left beside them goes, as the
-  // project is opened.
+  // What killed replaces left beside the project file or its error file goes, whichever file
+  // it was meant for, as the project is opened or saved under another name; what a live
+  // program is still writing stays. Never fails.
   void TaBortKvarlamnat() const;
 
   // ---- Changes of many records: the pass over every room, a room inserted or deleted ----

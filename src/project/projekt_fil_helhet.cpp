@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/file_replace.h"
+#include "platform/link_target.h"
 #include "platform/record_file.h"
 #include "project/block_kopia.h"
 #include "project/fel_post.h"
@@ -55,6 +56,8 @@ std::vector<std::string> ProjektFil::BefintligaFiler() const {
 }
 
 void ProjektFil::KopieraTill(const ProjektFil& ny) const {
+  // Room on the disk first: what killed writers left where the copy goes.
+  ny.TaBortKvarlamnat();
   plat::RecordFile kalla(FilNamn<IndataPost>(), IndataPost::kSize);
   kalla.OpenReadOnly();
   plat::FileReplace kopia(ny.FilNamn<IndataPost>());
@@ -65,8 +68,13 @@ void ProjektFil::KopieraTill(const ProjektFil& ny) const {
 }
 
 void ProjektFil::TaBortKvarlamnat() const {
-  plat::FileReplace::RemoveLeftover(FilNamn<IndataPost>());
-  plat::FileReplace::RemoveLeftover(FilNamn<FelPost>());
+  const std::string projekt = FilNamn<IndataPost>();
+  const std::string fel = FilNamn<FelPost>();
+  plat::FileReplace::RemoveLeftover(projekt);
+  // Either file may be a link into a directory of its own.
+  if (fs::path(plat::LinkTarget(projekt)).parent_path() !=
+      fs::path(plat::LinkTarget(fel)).parent_path())
+    plat::FileReplace::RemoveLeftover(fel);
 }
 
 }  // namespace project

@@ -1,5 +1,5 @@
-// One program per project: the lock that opening, saving under another name and deleting take
-// on a project's file, and the message when another program holds it.
+// One program per project: the lock that opening and deleting take on a project's file, and the
+// message when another program holds it, which saving under another name gives too.
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "project/indata_post.h"

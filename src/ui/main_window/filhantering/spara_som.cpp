@@ -33,21 +33,28 @@ void TForm1::SaveAsButtonClick() {
       Owner().ShowMessage("Data är redan sparade under detta filnamn");
       return;
     }
+    // Held, and made when new, before anything is asked or copied: of two programs saving onto
+    // one name only one gets it, and no other program's project is replaced.
     const std::string mal = ny.FilNamn<project::IndataPost>();
-    if (!ny.Finns<project::IndataPost>() ||
-        Owner().MessageDlg(mal + " finns redan.\rVill du ersätta den?", MsgIcon::Question,
-                           MsgButtons::YesNo) == Answer::Yes) {
-      std::shared_ptr<plat::FileLock> las;
-      if (!LasProjekt(ny, las)) return;
-      // Until the copy is complete the open project stays the one open.
-      oppen.KopieraTill(ny);
-      // A copy renamed over the target may have left the lock on the file it replaced.
-      if (!las || !las->Holds(mal)) las = plat::FileLock::Take(mal);
-      if (!las) throw plat::IoError("kan inte låsa filen", mal);
-      Projekt.ProjektFilNamn = ny.ProjektFilNamn();
-      Projekt.ProjektLas = std::move(las);
-      break;
+    std::shared_ptr<plat::FileLock> las = plat::FileLock::TakeOrCreate(mal);
+    if (!las) {
+      ProjektUpptaget(ny.ProjektFilNamn());
+      return;
     }
+    if (!las->Created() && Owner().MessageDlg(mal + " finns redan.\rVill du ersätta den?",
+                                              MsgIcon::Question, MsgButtons::YesNo) != Answer::Yes)
+      continue;
+    // Until the copy is complete the open project stays the one open; the replace carries the
+    // lock over to the copy.
+    try {
+      oppen.KopieraTill(ny);
+    } catch (...) {
+      las->UndoCreate();
+      throw;
+    }
+    Projekt.ProjektFilNamn = ny.ProjektFilNamn();
+    Projekt.ProjektLas = std::move(las);
+    break;
   }
   VisaFilNamn.SetCaption(Projekt.ProjektFilNamn);
   if (TChooseDirForm* katalogval = Windows().ChooseDirForm)
