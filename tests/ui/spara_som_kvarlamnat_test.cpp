@@ -61,4 +61,28 @@ TEST(SparaSomKvarlamnat, GoesWhenAProjectInItsFolderIsSavedAsOrOpened) {
   }
 }
 
+TEST(SparaSomKvarlamnat, GoesWhenAProjectIsCreatedInItsFolder) {
+  OppetProjekt o{{rums_fil::Allmant(), rums_fil::EnkeltRum("1 Hall")}};
+  const fs::path kopior = o.dir.Path() / "kopior";
+  fs::create_directory(kopior);
+  WriterHalfWay levande((kopior / "annat.kdi").string());
+  ASSERT_TRUE(levande.Started());
+  const std::vector<std::string> levandesFil = DoldaFiler(kopior);
+  WriterHalfWay dodad((kopior / "tredje.kdi").string());
+  ASSERT_TRUE(dodad.Started());
+  dodad.Kill();
+  ASSERT_EQ(DoldaFiler(kopior).size(), 2u);
+
+  o.backend().answers.push_back(plat::Answer::Yes);  // the parts shown are kept
+  o.backend().fileDialogs.push_back([&](plat::FileDialog& d) {
+    d.fileName = (kopior / "ny.kdi").string();
+    return true;
+  });
+  o.f().OpenButton.UserClick();
+
+  EXPECT_EQ(o.f().Projekt.ProjektFilNamn, (kopior / "ny").string());
+  EXPECT_TRUE(fs::exists(kopior / "ny.kdi"));
+  EXPECT_EQ(DoldaFiler(kopior), levandesFil);
+}
+
 }  // namespace

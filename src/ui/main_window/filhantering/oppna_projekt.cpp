@@ -134,6 +134,8 @@ bool TForm1::NyttProjekt() {
   if (std::filesystem::file_size(fil, ec) != 0 || ec)
     throw plat::IoError("kan inte skapa filen", fil);
   Projekt.NyFil = true;
+  // What killed writers left in this folder goes as it would on opening a project here.
+  ProjektFilen().TaBortKvarlamnat();
   // Room to type a new project's parts, but never fewer rows than the parts kept from the
   // table shown, and an empty one after them while the table has room.
   int rader = byggdel_grid::kRaderNyFil;
