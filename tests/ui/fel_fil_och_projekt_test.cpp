@@ -21,11 +21,7 @@ namespace fel_fil_och_projekt {
 
 // Six rooms of one 1000 W radiator each, rated for 55/45/20; the even rooms need 1200 W.
 std::vector<Bytes> Projekt() {
-  Bytes allmant = rums_fil::Allmant();
-  Put(allmant, projekt_fil::kTilloppTemp, "55");
-  Put(allmant, projekt_fil::kReturTemp, "45");
-  Put(allmant, projekt_fil::kRumsTemp, "20");
-  std::vector<Bytes> poster{allmant};
+  std::vector<Bytes> poster{rums_fil::Allmant()};
   for (int n = 1; n <= 6; ++n) {
     Bytes rum = rums_fil::EnkeltRum(std::to_string(n));
     Put(rum, rums_fil::kTransmission, n % 2 ? "500" : "1200");

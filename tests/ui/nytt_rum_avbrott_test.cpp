@@ -26,13 +26,6 @@ std::vector<Bytes> Rummen() {
   return poster;
 }
 
-std::vector<std::string> Namn(const Bytes& fil) {
-  std::vector<std::string> namn;
-  for (std::size_t n = 1; n < fil.size() / kPost; ++n)
-    namn.push_back(Get(fil, n, projekt_fil::kRumsnamn));
-  return namn;
-}
-
 Bytes Post(const Bytes& fil, std::size_t n) {
   return {fil.begin() + static_cast<std::ptrdiff_t>(n * kPost),
           fil.begin() + static_cast<std::ptrdiff_t>((n + 1) * kPost)};
@@ -60,7 +53,7 @@ TEST(NyttRumAvbrott, KilledAtAnyMomentTheProjectIsAsBeforeOrHoldsTheNewRoomEmpty
   const Bytes fore = hel.Fil();
   hel.NyttRumEfter();
   const Bytes efter = hel.Fil();
-  ASSERT_EQ(Namn(efter), kMedNyttRum);
+  ASSERT_EQ(rums_fil::RumsNamnen(efter), kMedNyttRum);
   EXPECT_EQ(Post(efter, 12), Post(fore, 11));
 
   int dodad = 0;
@@ -74,7 +67,8 @@ TEST(NyttRumAvbrott, KilledAtAnyMomentTheProjectIsAsBeforeOrHoldsTheNewRoomEmpty
       o.f().Rumsnamn.UserSetText("Nytt kontor");
     });
     const Bytes kvar = o.Fil();
-    EXPECT_TRUE(kvar == fore || kvar == efter) << testing::PrintToString(Namn(kvar));
+    EXPECT_TRUE(kvar == fore || kvar == efter)
+        << testing::PrintToString(rums_fil::RumsNamnen(kvar));
     if (!fore_slutet) break;
     ++dodad;
   }
@@ -99,7 +93,7 @@ TEST(NyttRumAvbrott, TheNewRoomIsStoredEmptyAtOnceAndWithItsResultsWhenLeft) {
   o.backend().answers.push_back(plat::Answer::Yes);
   EXPECT_TRUE(o.f().Close());
   const Bytes stangd = o.Fil();
-  EXPECT_EQ(Namn(stangd), kMedNyttRum);
+  EXPECT_EQ(rums_fil::RumsNamnen(stangd), kMedNyttRum);
   EXPECT_EQ(Get(stangd, 11, rums_fil::kTransmission), "0");
   EXPECT_EQ(Post(stangd, 12), Post(fore, 11));
 }

@@ -49,14 +49,6 @@ std::vector<Bytes> MedRadiatorer() {
   return poster;
 }
 
-// The room names of a whole file, room 1 first.
-std::vector<std::string> Namn(const Bytes& fil) {
-  std::vector<std::string> namn;
-  for (std::size_t n = 1; n < fil.size() / kPost; ++n)
-    namn.push_back(Get(fil, n, projekt_fil::kRumsnamn));
-  return namn;
-}
-
 // A project of `antal` rooms with its "Indata" page shown at room `visa`, reached by stepping.
 struct Rumsida : OppetProjekt {
   explicit Rumsida(int antal, int visa = 0, std::vector<Bytes> poster = {})
@@ -136,7 +128,8 @@ TEST(RumNavigering, ARoomAddedAfterTheThirdStandsBetweenItAndTheFourth) {
 
   f.Rumsnamn.UserSetText("Ny");
   f.SpinButton1.UserDown();
-  EXPECT_EQ(Namn(o.Fil()), (std::vector<std::string>{"1", "2", "3", "Ny", "4", "5"}));
+  EXPECT_EQ(rums_fil::RumsNamnen(o.Fil()),
+            (std::vector<std::string>{"1", "2", "3", "Ny", "4", "5"}));
   EXPECT_EQ(o.Nr(), 3);
 }
 
@@ -158,9 +151,9 @@ TEST(RumNavigering, AddingAtTheEndAndCancelling) {
   f.NyttRumSpeedButton.UserClick();
   EXPECT_EQ(o.backend().messages.size(), fragor);
   EXPECT_EQ(o.Nr(), 5);
-  EXPECT_EQ(Namn(o.Fil()), (std::vector<std::string>{"1", "2", "3", ""}));
+  EXPECT_EQ(rums_fil::RumsNamnen(o.Fil()), (std::vector<std::string>{"1", "2", "3", ""}));
   f.SpinButton1.UserDown();
-  EXPECT_EQ(Namn(o.Fil()), (std::vector<std::string>{"1", "2", "3", "", ""}));
+  EXPECT_EQ(rums_fil::RumsNamnen(o.Fil()), (std::vector<std::string>{"1", "2", "3", "", ""}));
   EXPECT_EQ(o.Nr(), 4);
 }
 
@@ -184,7 +177,7 @@ TEST(RumNavigering, DeletingARoomInEachCase) {
     o.f().RaderaSpeedButton.UserClick();
     EXPECT_EQ(o.backend().LastMessage(), "Skall rummet raderas?");
     EXPECT_EQ(o.backend().beeps, 1);
-    EXPECT_EQ(Namn(o.Fil()), c.kvar);
+    EXPECT_EQ(rums_fil::RumsNamnen(o.Fil()), c.kvar);
     EXPECT_EQ(o.Nr(), c.visas);
     EXPECT_EQ(o.f().Rumsnamn.Text(), c.namn);
   }

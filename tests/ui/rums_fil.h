@@ -178,6 +178,14 @@ inline Bytes Rum3() {
   return p;
 }
 
+// The room names of a whole file, room 1 first.
+inline std::vector<std::string> RumsNamnen(const Bytes& fil) {
+  std::vector<std::string> namn;
+  for (std::size_t n = 1; n < fil.size() / kPost; ++n)
+    namn.push_back(projekt_fil::Get(fil, n, projekt_fil::kRumsnamn));
+  return namn;
+}
+
 inline std::vector<Bytes> TreRum() {
   return {Allmant(), EnkeltRum("1 Hall"), EnkeltRum("2 Sovrum"), Rum3()};
 }
