@@ -131,16 +131,6 @@ std::vector<Post> ProjektFil::LasAlla() const {
   return poster;
 }
 
-template <class Post>
-void ProjektFil::LaggTill(const std::vector<Post>& poster) const {
-  plat::RecordFile fil(FilNamn<Post>(), Post::kSize);
-  if (plat::RecordFile::Exists(fil.Path())) fil.Open();
-  else fil.Create();
-  fil.Seek(fil.Size());
-  for (const Post& post : poster) fil.Write(post.Bytes());
-  fil.Close();
-}
-
 std::int64_t ProjektFil::AntalRum(Atkomst atkomst) const {
   return std::max<std::int64_t>(AntalPoster<IndataPost>(atkomst) - 1, 0);
 }
@@ -213,8 +203,7 @@ void ProjektFil::TaBortRum(std::int64_t n) const {
   template std::int64_t ProjektFil::AntalPoster<Post>(Atkomst) const;     \
   template Post ProjektFil::Las<Post>(std::int64_t) const;                \
   template void ProjektFil::Skriv<Post>(std::int64_t, const Post&) const; \
-  template std::vector<Post> ProjektFil::LasAlla<Post>() const;           \
-  template void ProjektFil::LaggTill<Post>(const std::vector<Post>&) const;
+  template std::vector<Post> ProjektFil::LasAlla<Post>() const;
 KALORVIK_PROJEKT_FIL_POST(IndataPost)
 KALORVIK_PROJEKT_FIL_POST(FelPost)
 KALORVIK_PROJEKT_FIL_POST(MangdPost)

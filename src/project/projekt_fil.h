@@ -66,9 +66,6 @@ class ProjektFil {
   // Every record in file order, read in blocks.
   template <class Post>
   std::vector<Post> LasAlla() const;
-  // `poster` after the last whole record, in order; a missing file is created first.
-  template <class Post>
-  void LaggTill(const std::vector<Post>& poster) const;
 
   // The project file: record 0 holds the general data, record n (n >= 1) room n.
   std::int64_t AntalRum(Atkomst atkomst = Atkomst::Las) const;  // 0 for an empty file

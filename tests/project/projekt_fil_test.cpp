@@ -143,28 +143,6 @@ TEST_F(ProjektFilTest, SideFilesHoldTheirOwnRecords) {
   EXPECT_FALSE(fil.Finns<IndataPost>());  // the side files are no project
 }
 
-TEST_F(ProjektFilTest, RecordsAreAddedAfterTheLastWholeOne) {
-  FelPost fel;
-  fel.SetNr(1);
-  // A missing file is created.
-  fil.LaggTill(std::vector<FelPost>{fel});
-  EXPECT_EQ(fs::file_size(fil.FilNamn<FelPost>()), FelPost::kSize);
-  // A part of a record at the end is no record: the next one takes its place.
-  {
-    std::ofstream ut(fil.FilNamn<FelPost>(), std::ios::binary | std::ios::app);
-    ut << "halv";
-  }
-  fel.SetNr(2);
-  FelPost tredje;
-  tredje.SetNr(3);
-  fil.LaggTill(std::vector<FelPost>{fel, tredje});
-  fil.LaggTill(std::vector<FelPost>{});
-  EXPECT_EQ(fs::file_size(fil.FilNamn<FelPost>()), 3 * FelPost::kSize);
-  const std::vector<FelPost> alla = fil.LasAlla<FelPost>();
-  ASSERT_EQ(alla.size(), 3u);
-  for (int n = 0; n < 3; ++n) EXPECT_EQ(alla[n].Nr(), n + 1);
-}
-
 TEST_F(ProjektFilTest, ThePassComputesEveryRoomAndWritesThemInPlace) {
   // More rooms than two blocks, and not a whole number of them.
   const int antal = 2 * static_cast<int>(ProjektFil::kBlockPoster) + 5;
