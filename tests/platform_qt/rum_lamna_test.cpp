@@ -23,25 +23,16 @@ namespace {
 
 using namespace rums_fil;
 
-// A room with the sizes that air changes need.
-Bytes Rum(const std::string& namn) {
-  Bytes rum = EnkeltRum(namn);
-  Put(rum, kRumsLangd, "4");
-  Put(rum, kRumsBredd, "3");
-  Put(rum, kRumsHojd, "2,5");
-  return rum;
-}
-
 // Room 2's radiators stand in slots 1, 2 and 4, as a file written elsewhere may hold them.
 void SkrivRumMedLucka(const TempDir& dir) {
-  Bytes kok = Rum("2 K\xF6k");
+  Bytes kok = RumMedMatt("2 K\xF6k");
   for (int k : {1, 2, 4}) {
     const std::string max = std::to_string(100 * k);
     PutRadiator(kok, k,
                 {"R" + std::to_string(k), "600", "800", "", max, "2", "", "", "Purmo", "1,3"},
                 100.0f * k);
   }
-  projekt_fil::Write(dir.File("Hus.kdi"), {Allmant(), Rum("1 Hall"), kok});
+  projekt_fil::Write(dir.File("Hus.kdi"), {Allmant(), RumMedMatt("1 Hall"), kok});
 }
 
 class RumLamnaTest : public testing::Test, protected WidgetClicks {

@@ -25,13 +25,7 @@ namespace {
 // Rooms named "1" to "antal" with one outer wall each and the sizes that air changes need.
 std::vector<Bytes> Rummen(int antal) {
   std::vector<Bytes> poster{Allmant()};
-  for (int n = 1; n <= antal; ++n) {
-    Bytes rum = EnkeltRum(std::to_string(n));
-    Put(rum, kRumsLangd, "4");
-    Put(rum, kRumsBredd, "3");
-    Put(rum, kRumsHojd, "2,5");
-    poster.push_back(rum);
-  }
+  for (int n = 1; n <= antal; ++n) poster.push_back(RumMedMatt(std::to_string(n)));
   return poster;
 }
 

@@ -21,19 +21,11 @@ using namespace sidor;
 
 namespace {
 
-Bytes Rum(const std::string& namn) {
-  Bytes rum = EnkeltRum(namn);
-  Put(rum, kRumsLangd, "4");
-  Put(rum, kRumsBredd, "3");
-  Put(rum, kRumsHojd, "2,5");
-  return rum;
-}
-
 // Rooms 1 to 5: "LAB 1", "Kemilab", "Lab", "Kontor", "Lab"; room 5 is shown.
 struct Sokning : OppetProjekt {
   Sokning()
-      : OppetProjekt(
-            {Allmant(), Rum("LAB 1"), Rum("Kemilab"), Rum("Lab"), Rum("Kontor"), Rum("Lab")}) {
+      : OppetProjekt({Allmant(), RumMedMatt("LAB 1"), RumMedMatt("Kemilab"), RumMedMatt("Lab"),
+                      RumMedMatt("Kontor"), RumMedMatt("Lab")}) {
     EXPECT_TRUE(f().PageControl1.UserSelectPage(kIndata));
   }
   TStrakDlg& d() { return *p->program->Windows().StrakDlg; }

@@ -142,6 +142,15 @@ inline Bytes EnkeltRum(const std::string& namn) {
   return p;
 }
 
+// A plain room with the sizes that air changes need.
+inline Bytes RumMedMatt(const std::string& namn) {
+  Bytes rum = EnkeltRum(namn);
+  Put(rum, kRumsLangd, "4");
+  Put(rum, kRumsBredd, "3");
+  Put(rum, kRumsHojd, "2,5");
+  return rum;
+}
+
 // Room 3 of the project: three surfaces (one a sub-surface), two radiators, a remark, Swedish
 // characters, an outdoor-air vent, and bytes the room page does not hold. Its stored totals
 // are the program's own: transmission 102 + 215.424 + 24 = 341, supply air 10 l/s at 18 °C
