@@ -3,10 +3,9 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/record_file.h"
 #include "project/fil_version.h"
 #include "project/indata_post.h"
-#include "project/record_io.h"
+#include "project/vald_fil.h"
 #include "ui/main_window/allmanna_indata/byggdel_tabell.h"
 #include "ui/main_window/main_window.h"
 
@@ -41,12 +40,7 @@ void TForm1::HamtaByggDelarClick() {
 // or is of another version leaves the parts shown as they were. The parts fetched are input
 // like any typed, so leaving the page saves them.
 void TForm1::HamtaByggdelarsData(const std::string& FilNamn) {
-  // The file chosen is the one read, whatever its extension: a copy kept as "kopia.bak" beside
-  // its project "kopia.kdi" is another state of the parts.
-  plat::RecordFile fil(FilNamn, IndataPost::kSize);
-  fil.OpenReadOnly();
-  const IndataPost post = project::ReadPost<IndataPost>(fil, 0);
-  fil.Close();
+  const IndataPost post = project::LasAllmantUrValdFil(FilNamn);
   if (project::FilVersion(post, FilNamn) != ProgramVersion()) {
     Owner().ShowMessage("Denna fil är ej av samma version\rsom programmet som skall ta emot filen");
     return;
