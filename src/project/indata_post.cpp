@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/record_fields.h"
 
@@ -249,6 +250,13 @@ void IndataPost::SetReturTemp(std::string_view text) { Set(bytes_, kReturTemp, t
 
 std::string IndataPost::RumsTemp() const { return Get(bytes_, kRumsTemp); }
 void IndataPost::SetRumsTemp(std::string_view text) { Set(bytes_, kRumsTemp, text); }
+
+std::vector<int> IndataPost::RadiatorPlatser() const {
+  std::vector<int> platser;
+  for (int k = 1; k <= kRadiatorer; ++k)
+    if (!RadiatorBeteckning(k).empty()) platser.push_back(k);
+  return platser;
+}
 
 std::string IndataPost::RadiatorBeteckning(int k) const {
   return Get(bytes_, kRadiatorBeteckning, k);

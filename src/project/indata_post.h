@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/post_bytes.h"
 
@@ -137,6 +138,9 @@ class IndataPost : public PostBytes<5154> {
   IndataVy Vy() const;
 
   // Radiator slots of a room.
+  // The slots that hold a radiator, in slot order: those with a designation. A file written
+  // elsewhere may leave a slot empty before named ones; every radiator after it still counts.
+  std::vector<int> RadiatorPlatser() const;
   std::string RadiatorBeteckning(int k) const;
   void SetRadiatorBeteckning(int k, std::string_view text);
   std::string RadiatorHojd(int k) const;

@@ -40,9 +40,8 @@ RumsResultat BeraknaRum(const project::IndataPost& rum, int infiltrationMetod, c
             plat::StrToInt(rum.TilluftsEffekt());
 
   const bool uteluft = rum.Uteluftdon();
-  for (int k = 1; k <= project::IndataPost::kRadiatorer; ++k) {
+  for (const int k : rum.RadiatorPlatser()) {
     const std::string beteckning = rum.RadiatorBeteckning(k);
-    if (beteckning.empty()) break;
     const std::string vald = rum.RadiatorEffekt(k);
     const std::string max = rum.RadiatorMaxEffekt(k);
     const std::int64_t m = plat::StrToInt(max);
@@ -50,7 +49,7 @@ RumsResultat BeraknaRum(const project::IndataPost& rum, int infiltrationMetod, c
     if (vald.empty()) r.Dimensionering += m;
     else if (uteluft) r.Dimensionering += plat::StrToInt(vald);
     else r.Dimensionering += std::min<std::int64_t>(plat::StrToInt(vald), m);
-    r.Radiatorer.push_back({k, RadiatorText(beteckning, vald, max, uteluft)});
+    r.Radiatorer.push_back(RadiatorText(beteckning, vald, max, uteluft));
   }
   r.Golvyta = Golvyta(rum, separator);
   return r;

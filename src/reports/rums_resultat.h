@@ -1,9 +1,10 @@
 // One room's figures in the results report, worked out from its stored record: the total heat
 // loss, the radiators listed with the output each is counted with, and the floor area.
 //
-// The radiators listed are slots 1, 2, ... up to the first empty designation. A radiator is
-// counted with its max output when no output was chosen, with the chosen one behind an
-// outdoor-air vent, and otherwise with the smaller of the two. Sums are 64-bit.
+// The radiators listed are those of every slot with a designation, in slot order, as the room
+// page shows them: an empty slot between them is passed over. A radiator is counted with its
+// max output when no output was chosen, with the chosen one behind an outdoor-air vent, and
+// otherwise with the smaller of the two. Sums are 64-bit.
 #pragma once
 
 #include <cstdint>
@@ -14,18 +15,14 @@
 
 namespace reports {
 
-struct ListadRadiator {
-  int Plats = 0;     // slot 1 to 20
-  std::string Text;  // the radiator's line: designation, chosen and max output
-};
-
 struct RumsResultat {
   bool MedInfiltration = false;     // the infiltration power enters the total and is printed
   std::int64_t Total = 0;           // T, W
   std::int64_t Dimensionering = 0;  // D, W
   std::int64_t MaxSumma = 0;        // S, W
   float Golvyta = 0;                // A, m²; 0 when a size is empty or does not convert
-  std::vector<ListadRadiator> Radiatorer;
+  // A line a radiator: designation, chosen and max output.
+  std::vector<std::string> Radiatorer;
 };
 
 // `infiltrationMetod` is the item index of the infiltration choice: 1 and 2 add the room's

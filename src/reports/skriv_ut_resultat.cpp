@@ -60,11 +60,12 @@ void SkrivRum(RapportRam& ram, const project::IndataPost& rum, const ResultatFon
 
   bool bruten = false;
   ram.Ypos = rumsrad;
-  for (const ListadRadiator& radiator : r.Radiatorer) {
-    ram.Skriv(9, radiator.Text);
+  // The lines close up an empty slot as the room page does, so a room prints as it will once
+  // saved from there: only a twentieth line goes without the page test.
+  for (std::size_t i = 0; i < r.Radiatorer.size(); ++i) {
+    ram.Skriv(9, r.Radiatorer[i]);
     ram.RadNer();
-    if (radiator.Plats < project::IndataPost::kRadiatorer && BrytOmFull(ram, kReservRadiator))
-      bruten = true;
+    if (i + 1 < project::IndataPost::kRadiatorer && BrytOmFull(ram, kReservRadiator)) bruten = true;
   }
   // The block ends below its lowest line on this page.
   if (!bruten) ram.Ypos = std::max(ram.Ypos, sistaRad + ram.RadHojd);

@@ -152,28 +152,35 @@ TEST_F(Resultat, TheInfiltrationMethodDecidesTheInfiltrationColumnAndTheTotal) {
   }
 }
 
-TEST_F(Resultat, RadiatorsAreListedUpToTheFirstEmptyDesignation) {
-  IndataPost rum =
-      Rum("Hall", "900", "0", "0", {{"A", "", "500"}, {"", "", "300"}, {"C", "", "400"}});
+// A file written elsewhere may leave a radiator slot empty before named ones: every named
+// radiator is listed and counted in the room's sums, as the room page shows them.
+TEST_F(Resultat, RadiatorsAfterAnEmptySlotAreListedAndCounted) {
+  IndataPost rum = Rum("Hall", "1400", "0", "0",
+                       {{"Panel A", "501", "601"},
+                        {"", "", "300"},
+                        {"Panel C", "", "403"},
+                        {"Panel D", "604", "700"}});
   Skriv({rum, Rum("Tom", "500", "0", "0")});
   SkrivUt();
   EXPECT_EQ(Linje(kForstaRum), (L{{K0, "Hall"},
-                                  {K1, "900"},
+                                  {K1, "1400"},
                                   {K2, "0"},
                                   {K5, "0"},
-                                  {K7, "900"},
-                                  {K6, "-44.4"},
-                                  {K8, "500 (500)"},
-                                  {K9, "A, (500 W)"}}));
-  EXPECT_FALSE(Forsta(printer, "C, (400 W)"));
+                                  {K7, "1400"},
+                                  {K6, "7.7"},
+                                  {K8, "1508 (1704)"},
+                                  {K9, "Panel A, 501 W, (601 W)"}}));
+  EXPECT_EQ(Linje(kForstaRum + kRad), (L{{K9, "Panel C, (403 W)"}}));
+  EXPECT_EQ(Linje(kForstaRum + 2 * kRad), (L{{K9, "Panel D, 604 W, (700 W)"}}));
   // A room without radiators: its block ends one line below its line, and a blank line
   // stands before the next room.
-  const int tom = kForstaRum + 2 * kRad;
+  const int tom = kForstaRum + 4 * kRad;
   EXPECT_EQ(
       Linje(tom),
       (L{{K0, "Tom"}, {K1, "500"}, {K2, "0"}, {K5, "0"}, {K7, "500"}, {K6, "0.0"}, {K8, "0 (0)"}}));
   // The project sums count every slot with an output, whatever the designation.
-  EXPECT_EQ(Forsta(printer, "1200 W")->y, tom + 6 * kRad);
+  EXPECT_EQ(Linje(tom + 6 * kRad), (L{{K0, "Radiatoreffekt använd:"}, {K5, "1808 W"}}));
+  EXPECT_EQ(Linje(tom + 7 * kRad), (L{{K0, "Radiatoreffekt installerad max:"}, {K5, "2004 W"}}));
 }
 
 TEST_F(Resultat, AVentCountsTheChosenOutputInTheRoomAndTheGreaterInTheProject) {
@@ -294,15 +301,20 @@ TEST_F(Resultat, TheTwentiethRadiatorLineIsNotFollowedByAPageTest) {
   // The first room's radiator lines fill lines 13 to 32; each page height puts the reserve of
   // three lines just after the last of them. After slot 19 the page breaks at once and the
   // next room follows the headings of page 2 one step down; after slot 20 it is the next
-  // room's own test that breaks, and the room stands right under the headings.
+  // room's own test that breaks, and the room stands right under the headings. A room whose
+  // slot 1 is empty prints its radiators as the room page shows them, so the one of slot 20
+  // is its nineteenth line and the page test follows it.
   struct Fall {
+    int forsta;  // the first slot filled, the ones before it empty
     int radiatorer;
     int hojd;
     int nastaRum;
   };
-  for (const Fall& fall : {Fall{19, 3300, 8 * kRad}, Fall{20, 3400, 7 * kRad}}) {
+  for (const Fall& fall :
+       {Fall{1, 19, 3300, 8 * kRad}, Fall{1, 20, 3400, 7 * kRad}, Fall{2, 19, 3300, 8 * kRad}}) {
+    SCOPED_TRACE("from slot " + std::to_string(fall.forsta));
     printer.heightPx = fall.hojd;
-    std::vector<Radiator> radiatorer;
+    std::vector<Radiator> radiatorer(static_cast<std::size_t>(fall.forsta - 1));
     for (int k = 1; k <= fall.radiatorer; ++k) radiatorer.push_back({Numrerad("R", k), "", "100"});
     Skriv({Rum("Stor", "2000", "0", "0", radiatorer), Rum("Liten", "100", "0", "0")});
     SkrivUt();

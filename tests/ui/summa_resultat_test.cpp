@@ -79,6 +79,33 @@ TEST(SummaResultat, RadiatorsCountTheChosenOutputUpToTheMaxUnlessTheRoomHasAVent
   EXPECT_EQ(o.f().Memo1.Line(0), "Total effekt = 2700 W");
 }
 
+// A file written elsewhere may leave a radiator slot empty before named ones. Every named
+// radiator is listed and counted, as on the room page: column 8 holds the counted sum and, in
+// brackets, the sum of the max outputs.
+TEST(SummaResultat, RadiatorsAfterAnEmptySlotAreListedAndCountedAsOnTheRoomPage) {
+  Bytes hall = Rum("Hall", "1400");
+  Radiator(hall, 1, "Panel A", "501", "601");
+  Radiator(hall, 3, "Panel C", "", "403");
+  Radiator(hall, 4, "Panel D", "604", "700");
+  Summa o({Allmant(), hall, Rum("Efter", "300")});
+  o.Visa(kResultat);
+
+  EXPECT_EQ(o.Cell(kRadiatorSumma, 2), "1508 (1704)");
+  EXPECT_EQ(o.Cell(kDim, 2), "7.7");
+  EXPECT_EQ(o.Cell(kRadiatorval, 2), "Panel A, 501 W, (601 W)");
+  EXPECT_EQ(o.Cell(kRadiatorval, 3), "Panel C, (403 W)");
+  EXPECT_EQ(o.Cell(kRadiatorval, 4), "Panel D, 604 W, (700 W)");
+  EXPECT_EQ(o.Cell(kRadiatorval, 5), "");
+  EXPECT_EQ(o.Cell(kRumsnamn, 6), "Efter");
+
+  // Opened from its row, the room page counts the same radiators.
+  ASSERT_TRUE(o.f().StringGrid2.UserSelectCell(kRumsnamn, 2));
+  o.f().StringGrid2.UserDblClick();
+  ASSERT_EQ(o.f().PageControl1.ActivePage(), &o.f().TabSheet3);
+  EXPECT_EQ(o.f().SummaRadiatorEffekt.Text(), "1508");
+  EXPECT_TRUE(o.backend().messages.empty());
+}
+
 TEST(SummaResultat, FloorAreasAndPowerPerSquareMetre) {
   Bytes tva = Rum("Tv\xE5 lika", "1200");
   projekt_fil::PutInt(tva, projekt_fil::kAntalLikaRum, 2);

@@ -40,8 +40,7 @@ void VisaPlats(TForm1& f, const project::IndataPost& p, int k, int row, bool kop
 // The radiators' rows from row 1 on; returns the row after the last.
 int VisaRadiatorer(TForm1& f, const project::IndataPost& p, bool kopia) {
   int row = radiator_grid::kForstaRad;
-  for (int k = 1; k <= project::IndataPost::kRadiatorer; ++k)
-    if (!p.RadiatorBeteckning(k).empty()) VisaPlats(f, p, k, row++, kopia);
+  for (const int k : p.RadiatorPlatser()) VisaPlats(f, p, k, row++, kopia);
   return row;
 }
 

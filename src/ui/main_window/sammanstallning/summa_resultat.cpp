@@ -56,9 +56,8 @@ struct Radiatorer {
 Radiatorer VisaRadiatorer(SummaRader& r, const IndataPost& rum) {
   Radiatorer s;
   const bool uteluftdon = rum.Uteluftdon();
-  for (int k = 1; k <= IndataPost::kRadiatorer; ++k) {
+  for (const int k : rum.RadiatorPlatser()) {
     const std::string beteckning = rum.RadiatorBeteckning(k);
-    if (beteckning.empty()) break;
     const std::string vald = rum.RadiatorEffekt(k);
     const std::string max = rum.RadiatorMaxEffekt(k);
     const std::int32_t m = plat::StrToInt(max);
