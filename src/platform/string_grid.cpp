@@ -17,6 +17,7 @@ StringGrid::StringGrid(Container* parent, std::string name, int colCount, int ro
       fixedRows_(fixedRows),
       cells_(colCount, rowCount),
       colWidths_(static_cast<size_t>(colCount), -1),
+      colMaxLengths_(static_cast<size_t>(colCount), 0),
       row_(std::min(fixedRows, std::max(rowCount - 1, 0))),
       topRow_(row_),
       selection_{0, row_, 0, row_} {}
@@ -29,6 +30,7 @@ void StringGrid::SetColCount(int n) {
   colCount_ = n;
   cells_.SetColCount(n);
   colWidths_.resize(static_cast<size_t>(n), -1);
+  colMaxLengths_.resize(static_cast<size_t>(n), 0);
   if (col_ >= n) {
     col_ = n - 1;
     editorOpen_ = false;
@@ -158,6 +160,17 @@ int StringGrid::TextWidth(const std::string& text) const {
   return app ? app->GetBackend().TextWidth(text) : static_cast<int>(text.size()) * 6;
 }
 
+void StringGrid::SetColMaxLength(int col, int maxLength) {
+  if (col < 0 || col >= colCount_) return;
+  colMaxLengths_[static_cast<size_t>(col)] = std::max(maxLength, 0);
+}
+
+int StringGrid::EditorMaxLength(int col) const {
+  if (col < 0 || col >= colCount_) return editorMaxLength;
+  const int own = colMaxLengths_[static_cast<size_t>(col)];
+  return own > 0 ? own : editorMaxLength;
+}
+
 void StringGrid::SetEditorMode(bool open) {
   if (open && !options.editing) return;
   if (editorOpen_ == open) return;
@@ -217,7 +230,7 @@ void StringGrid::UserCloseEditor() { SetEditorMode(false); }
 void StringGrid::UserEditText(const std::string& text) {
   if (!options.editing || row_ < fixedRows_) return;
   editorOpen_ = true;
-  const std::string fitted = FitToMaxLength(Cell(col_, row_), text, editorMaxLength);
+  const std::string fitted = FitToMaxLength(Cell(col_, row_), text, EditorMaxLength(col_));
   cells_.SetCell(col_, row_, fitted);
   Notify(Change::Cell, col_, row_);
   if (fitted != text) Notify(Change::EditorText, col_, row_);

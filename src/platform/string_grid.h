@@ -99,6 +99,11 @@ class StringGrid : public Control {
 
   // The most characters the user may type in the cell editor; 0: no limit.
   int editorMaxLength = 0;
+  // A column whose cells go into a field of fixed capacity binds them to it instead; 0: the
+  // grid's limit again.
+  void SetColMaxLength(int col, int maxLength);
+  // What binds the user's typing in a cell of `col`; 0: no limit.
+  int EditorMaxLength(int col) const;
   bool EditorMode() const { return editorOpen_; }
   void SetEditorMode(bool open);
 
@@ -120,7 +125,7 @@ class StringGrid : public Control {
   bool UserTab(bool backward);
   void UserOpenEditor();
   void UserCloseEditor();
-  // One change in the cell editor of the current cell, bound by editorMaxLength.
+  // One change in the cell editor of the current cell, bound by its column's limit.
   void UserEditText(const std::string& text);
   void UserSetColWidth(int col, int width);
 
@@ -131,6 +136,7 @@ class StringGrid : public Control {
   int fixedRows_;
   GridRows cells_;
   std::vector<int> colWidths_;
+  std::vector<int> colMaxLengths_;
   int col_ = 0;
   int row_;
   int topRow_;

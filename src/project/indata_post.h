@@ -25,6 +25,9 @@ class IndataPost : public PostBytes<5154> {
  public:
   static constexpr int kYtor = 30;        // surface and building-part slots, 1 to 30
   static constexpr int kRadiatorer = 20;  // radiator slots, 1 to 20
+  // Characters the name fields hold: the room's, and a surface's or building part's.
+  static constexpr int kRumsnamnTecken = 15;
+  static constexpr int kYtnamnTecken = 15;
   // Rooms a project holds at most: room numbers are 16-bit, in the error file among others.
   static constexpr std::int64_t kMaxRum = 32767;
   static constexpr std::size_t kReservSize = 80;

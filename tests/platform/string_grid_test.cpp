@@ -243,6 +243,25 @@ TEST_F(StringGridTest, TheEditorTakesWhatFitsItsMaxLengthButShowsATextFromCodeWh
   EXPECT_EQ(grid.Cell(3, 2), "1234567") << "a longer text may shrink but never grow";
 }
 
+TEST_F(StringGridTest, AColumnsOwnLimitBindsItsCellsAndTheRestKeepTheGrids) {
+  grid.editorMaxLength = 5;
+  grid.SetColMaxLength(0, 3);
+  grid.SetColMaxLength(1, 4);
+  const struct {
+    int col;
+    const char* kept;
+  } cases[] = {{0, "Tak"}, {1, "Tak/"}, {2, "Tak/v"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.col);
+    EXPECT_TRUE(grid.SetCurrent(c.col, 2));
+    grid.UserEditText("Tak/vind");
+    EXPECT_EQ(grid.Cell(c.col, 2), c.kept);
+  }
+  grid.SetColMaxLength(0, 0);
+  EXPECT_EQ(grid.EditorMaxLength(0), 5) << "the grid's limit again";
+  EXPECT_EQ(grid.EditorMaxLength(9), 5) << "outside the grid";
+}
+
 TEST_F(StringGridTest, NoEditingOfHeadingsOrOfAReadOnlyGrid) {
   int edits = 0;
   grid.OnSetEditText = [&](int, int, const std::string&) { ++edits; };

@@ -222,6 +222,39 @@ TEST_F(MainWindowGridTest, DropsThatWouldGiveARowTwoNamesAreRefusedOnScreen) {
   EXPECT_EQ(messages.texts, std::vector<std::string>{});
 }
 
+// A name cell's editor takes no more than the 15 characters the record's name field holds,
+// "ä" counting as one; a number cell beside it is not bound by that.
+TEST_F(MainWindowGridTest, TypingANameStopsAtWhatItsFieldHolds) {
+  const QString typed = QStringLiteral("Tak/vindsbjälklag");
+  const std::string kept = "Tak/vindsbjälkl";
+  ClickTab(1);
+  ClickCell(f.StringGrid3, 0, 2);
+  Type(typed);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text().toStdString(), kept);
+  EXPECT_EQ(f.StringGrid3.Cell(0, 2), kept);
+  Tab();
+  TypeRow({"0.2", "4", "5", "20", "-14"});
+  ClickTab(2);
+  ASSERT_EQ(f.PageControl1.ActivePage(), &f.TabSheet3);
+  EXPECT_EQ(f.StringGrid4.Cell(0, 0), kept);
+
+  for (const auto& [col, row] : {std::pair{0, 2}, std::pair{1, 3}}) {
+    SCOPED_TRACE(col);
+    ClickCell(f.StringGrid1, col, row);
+    Type(typed);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text().toStdString(), kept);
+    EXPECT_EQ(f.StringGrid1.Cell(col, row), kept);
+  }
+  ClickCell(f.StringGrid1, 2, 3);
+  Type("1234567890123456");
+  EXPECT_EQ(f.StringGrid1.Cell(2, 3), "1234567890123456");
+  EXPECT_EQ(messages.texts, std::vector<std::string>{});
+}
+
 // Tab moves from cell to cell, and after the last cell on to the next control, from where
 // Shift+Tab comes back; Shift+Tab before the first cell goes on to the previous control. The
 // radiator grid lets only its output column be chosen: Tab passes over the rest.

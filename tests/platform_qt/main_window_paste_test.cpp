@@ -11,10 +11,11 @@
 
 #include "platform/qt/binding.h"
 #include "platform_qt/main_window_program.h"
+#include "platform_qt/qt_test_support.h"
 
 namespace {
 
-class MainWindowPasteTest : public testing::Test {
+class MainWindowPasteTest : public testing::Test, protected WidgetClicks {
  protected:
   MainWindowPasteTest() {
     for (int i = 0; i < 10; ++i) pasted += QStringLiteral("Åkervägen%1").arg(i);
@@ -85,6 +86,21 @@ TEST_F(MainWindowPasteTest, ComboBoxTextKeepsWhatFitsOfALongPaste) {
   EXPECT_EQ(f.UserComboBox.Text(), expected.toStdString());
   EXPECT_EQ(line->cursorPosition(), 13);
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(MainWindowPasteTest, GridNameCellKeepsWhatFitsOfALongPaste) {
+  ShowPage(2);
+  ClickCell(f.StringGrid1, 0, 2);
+  QTest::keyClick(QApplication::focusWidget(), 'T');
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  TypeAround(editor, QStringLiteral("ak "), QStringLiteral(" 2"));
+
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  const QString expected = QStringLiteral("Tak ") + pasted.left(9) + QStringLiteral(" 2");
+  EXPECT_EQ(editor->text(), expected);
+  EXPECT_EQ(f.StringGrid1.Cell(0, 2), expected.toStdString());
+  EXPECT_EQ(editor->cursorPosition(), 13);
 }
 
 TEST_F(MainWindowPasteTest, ATextSetFromCodeIsShownWholeAndMayOnlyShrink) {

@@ -212,6 +212,22 @@ TEST_F(GenerellaAndringar, TwoPartsThatSwapNamesSwapThem) {
   EXPECT_EQ(Get(1, kTransmission), "279");
 }
 
+// A new name takes no more than the 15 characters its field holds, so the name shown is the
+// name stored, and the next change finds the part by it.
+TEST_F(GenerellaAndringar, ANewNameStopsAtItsFieldAndIsStoredAsShown) {
+  Oppna("2", {Vardagsrum()});
+  Skriv(kNamn, kGolv, "Golv mot kallare rum");
+  EXPECT_EQ(o->f().StringGrid9.Cell(kNamn, kGolv), "Golv mot kallar");
+  Berakna();
+  EXPECT_EQ(Get(0, projekt_fil::Huvudyta(3)), "Golv mot kallar");
+  EXPECT_EQ(Get(1, projekt_fil::Huvudyta(3)), "Golv mot kallar");
+  EXPECT_EQ(o->f().StringGrid9.Cell(0, kGolv), "Golv mot kallar");
+  Skriv(kU, kGolv, "0,3");
+  Berakna();
+  EXPECT_EQ(Get(0, projekt_fil::UVarde(3)), "0,3");
+  EXPECT_EQ(Get(1, projekt_fil::UVarde(3)), "0,3");
+}
+
 struct UteFall {
   const char* metod;
   const char* flow;
@@ -330,7 +346,6 @@ TEST_P(Vagrar, NothingIsWritten) {
   Oppna("2", {Vardagsrum()});
   const std::string fall = GetParam().fall;
   if (fall == "lång") o->f().NyOms.UserSetText("0,1255");
-  if (fall == "namn") Skriv(kNamn, kGolv, "Golv mot kallare rum");
   if (fall == "tal") Skriv(kU, kGolv, "0,2x");
   if (fall == "ute") o->f().NyUteTemp.UserSetText("-25");
   if (fall == "nej") Skriv(kU, kGolv, "0,3");
@@ -351,9 +366,6 @@ INSTANTIATE_TEST_SUITE_P(
         Vagran{"lång", "", plat::Answer::Yes,
                "Ny l/s per löpmeter: '0,1255' får inte plats, högst 5 tecken.\r"
                "Inga ändringar görs"},
-        Vagran{"namn", "", plat::Answer::Yes,
-               "Nytt värde för Golv, namn: 'Golv mot kallare rum' får inte plats, högst 15 "
-               "tecken.\rInga ändringar görs"},
         Vagran{"tal", "", plat::Answer::Yes,
                "Nytt värde för Golv, U-värde: '0,2x' är inget tal.\rInga ändringar görs"},
         Vagran{"ute", "ja", plat::Answer::Yes, kUteTempFel},

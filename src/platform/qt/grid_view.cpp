@@ -251,14 +251,14 @@ void GridView::ShowEditor() {
   }
   const QString text = ToQ(grid_->Cell(grid_->Col(), grid_->Row()));
   if (!editor_->isVisible()) {
-    SetTextUncut(*editor_, text, grid_->editorMaxLength);
+    SetTextUncut(*editor_, text, grid_->EditorMaxLength(grid_->Col()));
     // Placed before it shows: a hidden editor still stands where it last closed.
     PlaceEditor();
     editor_->show();
     if (hasFocus()) editor_->setFocus(Qt::OtherFocusReason);
   } else if (editor_->text() != text) {
     const int cursor = editor_->cursorPosition();
-    SetTextUncut(*editor_, text, grid_->editorMaxLength);
+    SetTextUncut(*editor_, text, grid_->EditorMaxLength(grid_->Col()));
     editor_->setCursorPosition(std::min<int>(cursor, text.size()));
   }
 }

@@ -1,5 +1,6 @@
 #include "ui/main_window/allmanna_indata/allmanna_indata_sida.h"
 
+#include "ui/main_window/grids/byggdel_grid.h"
 #include "ui/main_window/layout_helpers.h"
 
 using namespace plat;
@@ -100,5 +101,6 @@ void AllmannaIndataSida::SetUpAllmannaIndata() {
   StringGrid3.options.editing = true;
   StringGrid3.options.rangeSelect = true;
   StringGrid3.options.tabs = true;
+  StringGrid3.SetColMaxLength(byggdel_grid::kNamn, byggdel_grid::kNamnTecken);
   SetColWidths(StringGrid3, {120, 55, 50, 70, 45, 45, 50});
 }

@@ -1,5 +1,6 @@
 #include "ui/main_window/generella_andringar/generella_andringar_sida.h"
 
+#include "ui/main_window/grids/andring_grid.h"
 #include "ui/main_window/layout_helpers.h"
 
 using namespace plat;
@@ -29,4 +30,6 @@ void GenerellaAndringarSida::SetUpGenerellaAndringar() {
   SetColWidths(StringGrid9, {95, 95, 50, 50, 45, 45, 70, 70, 45, 45, 45, 45, 45, 45});
   StringGrid9.options.editing = true;
   StringGrid9.options.rangeSelect = true;
+  // The new name is stored in the parts' and surfaces' name fields.
+  StringGrid9.SetColMaxLength(andring_grid::kNyNamn, byggdel_grid::kNamnTecken);
 }

@@ -42,8 +42,8 @@ namespace generella {
 
 // What refuses the change before anything is written: a new value that is no number where a
 // number belongs, or one that does not fit its stored field (a number cut to its field would
-// be another number, a name cut would match nothing). The message names the value; nothing
-// when every new value is sound.
+// be another number). A new name needs no check: its cell takes no more than its field holds.
+// The message names the value; nothing when every new value is sound.
 std::optional<std::string> FelINyaVarden(const TForm1& f, const NyaVarden& v);
 
 }  // namespace generella

@@ -1,5 +1,5 @@
 // The new values of the general changes checked before the question: numbers that convert
-// and texts that fit the fields they are written into.
+// and fit the fields they are written into.
 #include <optional>
 #include <string>
 
@@ -13,7 +13,6 @@ namespace generella {
 
 namespace {
 
-constexpr int kNamnTecken = 15;
 constexpr int kTalTecken = 7;
 constexpr int kFoDTecken = 5;
 
@@ -43,9 +42,6 @@ std::optional<std::string> FelINyaVarden(const TForm1& f, const NyaVarden& v) {
   const char sep = f.Separator();
   for (const ByggdelsAndring& rad : v.byggdelar) {
     const std::string vad = "Nytt värde för " + rad.bef[byggdel_grid::kNamn] + ", ";
-    const std::string& namn = rad.ny[byggdel_grid::kNamn];
-    if (plat::Utf8Length(namn) > kNamnTecken)
-      return Fel(vad + kKolumnNamn[byggdel_grid::kNamn], namn, RymsInte(kNamnTecken));
     for (int col = byggdel_grid::kUVarde; col < byggdel_grid::kKolumner; ++col)
       if (auto fel = Tal(vad + kKolumnNamn[col], rad.ny[col], kTalTecken, false, sep)) return fel;
   }

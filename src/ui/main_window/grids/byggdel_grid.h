@@ -24,6 +24,10 @@ inline constexpr int kRader = kForstaRad + kMaxRader;  // the headings and every
 inline constexpr int kTomRader = kForstaRad + 1;       // the headings and one empty row
 inline constexpr int kRaderNyFil = kForstaRad + 28;    // room to type a new project's parts
 
+// What record 0 holds of a part's name, in characters: the user types no more, so the name
+// shown is the name the surfaces and the general changes find stored.
+inline constexpr int kNamnTecken = project::IndataPost::kYtnamnTecken;
+
 // Data row k + 1 holds slot k of record 0's arrays.
 constexpr int Rad(int slot) { return slot + 1; }
 

@@ -29,6 +29,9 @@ inline constexpr int kTomRader = kForstaRad + 1;       // the headings and one e
 inline constexpr int kRaderNyFil = kForstaRad + 28;    // a new project's first room
 inline constexpr int kRaderNyttRum = kForstaRad + 7;   // a room the user adds
 
+// What the room record holds of a main or sub-surface's name, in characters.
+inline constexpr int kNamnTecken = project::IndataPost::kYtnamnTecken;
+
 // Data row k + 1 holds slot k of the record's surface arrays.
 constexpr int Rad(int slot) { return slot + 1; }
 

@@ -1,6 +1,8 @@
 #include "ui/main_window/indata/indata_sida.h"
 
+#include "project/indata_post.h"
 #include "ui/main_window/grids/radiator_grid.h"
+#include "ui/main_window/grids/yt_grid.h"
 #include "ui/main_window/layout_helpers.h"
 
 using namespace plat;
@@ -16,7 +18,7 @@ void IndataSida::SetUpIndata() {
   Row(Panel5);
   Group(GroupBox10, "Rums nr och namn", LayoutKind::Vertical);
   GroupBox10.placement.stretch = 2;
-  Rumsnamn.SetMaxLength(15);
+  Rumsnamn.SetMaxLength(project::IndataPost::kRumsnamnTecken);
   Group(GroupBox30, "Antal lika rum", LayoutKind::Horizontal);
   Width(AntalLikaRum, 40);
   Group(GroupBox11, "Total Effekt", LayoutKind::Horizontal);
@@ -119,6 +121,8 @@ void IndataSida::SetUpIndata() {
   StringGrid1.options.editing = true;
   StringGrid1.options.rangeSelect = true;
   StringGrid1.options.tabs = true;
+  for (int col : {yt_grid::kHuvudyta, yt_grid::kDelyta})
+    StringGrid1.SetColMaxLength(col, yt_grid::kNamnTecken);
   SetColWidths(StringGrid1, {95, 95, 40, 50, 60, 55, 40, 40, 45});
   StringGrid4.options.tabs = true;
   StringGrid4.SetColWidth(0, 130);
