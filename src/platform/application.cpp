@@ -75,7 +75,13 @@ Answer Application::MessageDlg(const std::string& text, MsgIcon icon, MsgButtons
 }
 
 bool Application::ExecuteFileDialog(FileDialog& dialog) {
-  const bool chosen = WithReactivation([&] { return backend_.ExecuteFileDialog(dialog); });
+  // Where a new name may be typed, a pattern names no file: the dialog stays, as it does on
+  // screen, until a name or a cancel.
+  const bool chosen = WithReactivation([&] {
+    while (backend_.ExecuteFileDialog(dialog))
+      if (!dialog.AllowsNewName() || !IsPattern(dialog.fileName)) return true;
+    return false;
+  });
   if (chosen) dialog.fileName = NamedFile(dialog.filter, dialog.fileName);
   return chosen;
 }

@@ -38,17 +38,27 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ParseFilter(
   return out;
 }
 
+std::vector<std::string> FilterExtensions(const std::string& filter) {
+  std::vector<std::string> out;
+  for (const auto& entry : ParseFilter(filter))
+    for (const std::string& pattern : entry.second)
+      if (pattern.rfind("*.", 0) == 0 && pattern.find_first_of("*?", 2) == std::string::npos)
+        out.push_back(pattern.substr(1));
+  return out;
+}
+
+bool IsPattern(const std::string& chosen) {
+  return std::filesystem::path(chosen).filename().string().find_first_of("*?") != std::string::npos;
+}
+
 std::string NamedFile(const std::string& filter, const std::string& chosen) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (fs::path(chosen).filename().empty() || fs::exists(chosen, ec)) return chosen;
-  for (const auto& entry : ParseFilter(filter))
-    for (const std::string& pattern : entry.second) {
-      if (pattern.rfind("*.", 0) != 0 || pattern.find_first_of("*?", 2) != std::string::npos)
-        continue;
-      const std::string file = chosen + pattern.substr(1);
-      if (fs::is_regular_file(file, ec)) return file;
-    }
+  for (const std::string& extension : FilterExtensions(filter)) {
+    const std::string file = chosen + extension;
+    if (fs::is_regular_file(file, ec)) return file;
+  }
   return chosen;
 }
 

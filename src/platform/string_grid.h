@@ -32,7 +32,6 @@ struct CellPaint {
   bool setFontColor = false;
   Color fontColor = colors::kWindowText;
   bool bold = false;
-  bool hideText = false;  // the fill covers the text
   // Above -1: the text right-aligned, ending this many pixels before the cell's right edge.
   int rightInset = -1;
 };

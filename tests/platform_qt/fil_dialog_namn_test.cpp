@@ -1,18 +1,25 @@
 // The program's file dialogs on screen, driven as a user drives them: a project's name typed
-// without ".kdi" opens it without asking to create it, "Radera Fil" takes the name "Spara som"
-// left in it, and the room copy's dialog starts in the project's directory and reads its
-// filter as the others do.
+// without ".kdi" opens it without asking to create it, a name with a wildcard shows the files
+// it matches instead of naming one, "Radera Fil" takes the name "Spara som" left in it, and
+// the room copy's dialog starts in the project's directory and reads its filter as the others
+// do.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "platform/qt/binding.h"
@@ -38,6 +45,56 @@ std::function<void(QWidget*)> EnterIn(const std::string& name) {
   };
 }
 
+// The files that the dialog's view lists, sorted; folders left out.
+std::vector<std::string> Listed(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  QAbstractItemView* view = tree && tree->isVisible() ? tree : list;
+  auto* model = qobject_cast<QFileSystemModel*>(view->model());
+  std::vector<std::string> names;
+  for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+    const QModelIndex index = model->index(row, 0, view->rootIndex());
+    if (!model->isDir(index)) names.push_back(model->fileName(index).toStdString());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The files of `dir` that a file dialog shows: hidden ones and folders left out.
+std::vector<std::string> Files(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+      names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs `run` and plays `play` in the first file dialog that it shows, once the dialog is
+// active; one shown again after it was played, as when it chose a file that then needed a
+// question, is cancelled.
+void InFileDialog(const std::function<void(QFileDialog&)>& play, const std::function<void()>& run) {
+  bool played = false;
+  bool playing = false;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || playing) return;
+    if (played) {
+      dialog->reject();
+      return;
+    }
+    played = playing = true;
+    static_cast<void>(QTest::qWaitForWindowActive(dialog));
+    play(*dialog);
+    playing = false;
+  });
+  timer.start(20);
+  run();
+  timer.stop();
+  EXPECT_TRUE(played);
+}
+
 class FilDialogNamn : public testing::Test, protected WidgetClicks {};
 
 TEST_F(FilDialogNamn, NyOppnaOpensAProjectTypedWithoutItsExtensionWithoutAQuestion) {
@@ -57,6 +114,60 @@ TEST_F(FilDialogNamn, NyOppnaOpensAProjectTypedWithoutItsExtensionWithoutAQuesti
     EXPECT_EQ(f.Nummer.Text(), "2");
     EXPECT_EQ(projekt_fil::Read(fil), fore);
     EXPECT_FALSE(fs::exists(q.dir.File("kv.kdi")));
+  }
+}
+
+// Each wildcard typed and Enter leaves the dialog open on the files it matches, in the folder
+// it names, a name without an extension matching them as it would name them; then a name
+// typed still chooses.
+TEST_F(FilDialogNamn, AWildcardShowsTheFilesItMatchesAndNamesNone) {
+  struct Dialog {
+    const char* what;
+    const plat::Control& (*button)(TForm1&);
+    const char* namn;  // typed at last
+  };
+  const Dialog dialogs[] = {
+      {"Ny / Öppna", [](TForm1& f) -> const plat::Control& { return f.OpenButton; }, "Annat"},
+      {"Spara som", [](TForm1& f) -> const plat::Control& { return f.SaveAsButton; }, "Kopia"},
+  };
+  for (const Dialog& d : dialogs) {
+    SCOPED_TRACE(d.what);
+    QtProgram q;
+    projekt_fil::Write(q.dir.File("Annat.kdi"),
+                       {projekt_fil::Allmant(), projekt_fil::Rum("1 Hall")});
+    fs::create_directory(q.dir.Path() / "arkiv");
+    for (const char* namn : {"Hos.kdi", "his", "hus.txt", "arkiv/Villa.kdi", "arkiv/Villa.txt"})
+      projekt_fil::Write(q.dir.File(namn), {});
+    const struct {
+      const char* typed;
+      std::vector<std::string> shown;
+    } fall[] = {
+        {"*", Files(q.dir.Path())},
+        {"*.kdi", {"Annat.kdi", "Hos.kdi", "Hus.kdi"}},
+        {"h?s", {"Hos.kdi", "Hus.kdi", "his"}},
+        {"arkiv/*.kdi", {"Villa.kdi"}},
+    };
+    MessageWatch boxes;
+    InFileDialog(
+        [&](QFileDialog& dialog) {
+          auto* line = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          ASSERT_NE(line, nullptr);
+          for (const auto& c : fall) {
+            line->setText(QString::fromLatin1(c.typed));
+            QTest::keyClick(line, Qt::Key_Return);
+            ASSERT_TRUE(dialog.isVisible()) << c.typed;
+            static_cast<void>(QTest::qWaitFor([&] { return Listed(dialog) == c.shown; }));
+            EXPECT_EQ(Listed(dialog), c.shown) << c.typed;
+          }
+          EXPECT_EQ(line->text(), "*.kdi");
+          line->setText(QString::fromStdString(q.dir.File(d.namn)));
+          QTest::keyClick(line, Qt::Key_Return);
+        },
+        [&] { ClickOn(d.button(q.program.Form1())); });
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+    EXPECT_EQ(q.program.Form1().Projekt.ProjektFilNamn, q.dir.File(d.namn));
+    for (const std::string& namn : Files(q.dir.Path()))
+      EXPECT_EQ(namn.find_first_of("*?"), std::string::npos) << namn;
   }
 }
 

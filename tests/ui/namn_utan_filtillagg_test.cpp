@@ -1,6 +1,7 @@
 // The file dialogs show projects without ".kdi", so a name typed or proposed that way names the
 // project file: "Ny / Öppna" opens it without asking to create it, and "Radera Fil" takes the
-// name that "Spara som" left in the dialog. A project's name may itself hold a point.
+// name that "Spara som" left in the dialog. A project's name may itself hold a point; a name
+// with a wildcard names none.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +63,45 @@ TEST(NamnUtanFiltillagg, ANameOfNoFileStillCreatesItsProject) {
   EXPECT_TRUE(p.Form1().Projekt.NyFil);
   EXPECT_EQ(p.Form1().Projekt.ProjektFilNamn, p.dir.File("ny"));
   EXPECT_TRUE(fs::exists(p.dir.File("ny.kdi")));
+}
+
+// The dialog stays open over a pattern until a name is typed or it is cancelled, so neither
+// "Ny / Öppna" nor "Spara som" makes a project of one.
+TEST(NamnUtanFiltillagg, APatternNamesNoProjectAndTheDialogWaitsForAName) {
+  struct Fall {
+    const char* what;
+    plat::SpeedButton TForm1::*button;
+    const char* namn;  // typed after the patterns; none: the dialog is cancelled
+    const char* projekt;
+  };
+  const Fall fall[] = {
+      {"Ny / Öppna", &TForm1::OpenButton, "annat", "annat"},
+      {"Ny / Öppna cancelled", &TForm1::OpenButton, nullptr, "hus"},
+      {"Spara som", &TForm1::SaveAsButton, "Kopia", "Kopia"},
+      {"Spara som cancelled", &TForm1::SaveAsButton, nullptr, "hus"},
+  };
+  for (const Fall& c : fall) {
+    SCOPED_TRACE(c.what);
+    StartedProgram p;
+    TForm1& f = p.Form1();
+    for (const char* namn : {"hus.kdi", "annat.kdi"})
+      Write(p.dir.File(namn), {rums_fil::Allmant(), rums_fil::EnkeltRum("1 Hall")});
+    SkrivIDialogen(p.backend, p.dir.File("hus"));
+    f.OpenButton.UserClick();
+    ASSERT_EQ(f.Projekt.ProjektFilNamn, p.dir.File("hus"));
+    p.backend.fileDialogsShown.clear();
+
+    for (const char* monster : {"*", "*.kdi", "h?s"})
+      SkrivIDialogen(p.backend, p.dir.File(monster));
+    if (c.namn) SkrivIDialogen(p.backend, p.dir.File(c.namn));
+    (f.*c.button).UserClick();
+    EXPECT_EQ(p.backend.fileDialogsShown.size(), 4u);
+    EXPECT_EQ(f.Projekt.ProjektFilNamn, p.dir.File(c.projekt));
+    EXPECT_TRUE(p.backend.messages.empty()) << p.backend.LastMessage();
+    for (const auto& entry : fs::directory_iterator(p.dir.Path()))
+      EXPECT_EQ(entry.path().filename().string().find_first_of("*?"), std::string::npos)
+          << entry.path();
+  }
 }
 
 TEST(NamnUtanFiltillagg, RaderaFilTakesTheNameSparaSomProposes) {

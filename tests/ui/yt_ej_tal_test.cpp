@@ -1,7 +1,10 @@
-// A surface value typed as a word is marked red as a missing one is, and keeps the user in the
-// room until it is mended; what passes the marks is what the transmission can compute.
+// A surface value typed as a word is marked red as a missing one is, stays readable on the
+// red, and keeps the user in the room until it is mended; what passes the marks is what the
+// transmission can compute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,21 @@ using projekt_fil::Get;
 using namespace rums_fil;
 
 namespace {
+
+// The relative luminance of an RGB colour, as the contrast of text on its background is judged.
+double Luminans(plat::Color c) {
+  const auto kanal = [&](int shift) {
+    const double v = ((c >> shift) & 0xFF) / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * kanal(16) + 0.7152 * kanal(8) + 0.0722 * kanal(0);
+}
+
+double Kontrast(plat::Color a, plat::Color b) {
+  const double ljus = std::max(Luminans(a), Luminans(b));
+  const double mork = std::min(Luminans(a), Luminans(b));
+  return (ljus + 0.05) / (mork + 0.05);
+}
 
 const grid_hjalp::Rad kTalVagg{"Yttervägg", "", "1", "2", "3", "0,5", "20", "-14", "0"};
 
@@ -67,6 +85,16 @@ TEST_F(YtEjTalPunkt, UnderAPointLocaleTheNumbersFollowThePoint) {
       {3, "2,5", false}, {3, "tre", true}, {6, "20.5", false}, {8, "10.5", false}};
   for (const TalFall& c : fall)
     EXPECT_EQ(RodEfter(c.col, c.text), c.rod) << "column " << c.col << " \"" << c.text << "\"";
+}
+
+// The red covers the cell and the word stays on it, in a colour of its own that reads on the
+// red as well as ordinary text needs (4.5:1), whatever the desktop's text colour.
+TEST_F(YtEjTal, AWordMarkedRedIsDrawnInAColourThatReadsOnTheRed) {
+  ASSERT_TRUE(RodEfter(3, "tre"));
+  const plat::CellPaint paint = g.Paint(3, 2);
+  ASSERT_TRUE(paint.setFontColor);
+  ASSERT_FALSE(plat::IsSystemColor(paint.fontColor));
+  EXPECT_GE(Kontrast(paint.fontColor, paint.background), 4.5);
 }
 
 // Every cell that passes is one the transmission computes: the room's total stays whole.

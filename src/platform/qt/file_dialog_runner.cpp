@@ -31,15 +31,20 @@ void FitColumnsToContents(QFileDialog& dialog) {
 
 // A typed name that names nothing as it stands is taken as the file that the filter's extension
 // makes of it before the dialog's own checks, which would refuse it, or ask whether to create
-// it, while that file exists.
+// it, while that file exists. Where a new name may be typed, Qt takes a typed pattern for one
+// too; here it names none.
 class ChooserDialog : public QFileDialog {
  public:
   ChooserDialog(QWidget* parent, const QString& title, std::string filter)
       : QFileDialog(parent, title), filter_(std::move(filter)) {}
 
   void accept() override {
-    const QStringList files = selectedFiles();
     auto* line = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (line && fileMode() == AnyFile && IsPattern(FromQ(line->text()))) {
+      ShowMatching(*line);
+      return;
+    }
+    const QStringList files = selectedFiles();
     if (line && files.size() == 1) {
       const std::string chosen = FromQ(files.first());
       const std::string named = NamedFile(filter_, chosen);
@@ -49,6 +54,21 @@ class ChooserDialog : public QFileDialog {
   }
 
  private:
+  // As the filter box does, the view shows the files of the pattern's folder that match it,
+  // also those that it matches without their extension, as a typed name names them.
+  void ShowMatching(QLineEdit& line) {
+    const QFileInfo typed(directory().absoluteFilePath(line.text()));
+    auto* model = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+    if (!model || !typed.dir().exists()) return;
+    setDirectory(typed.absolutePath());
+    const QString pattern = typed.fileName();
+    line.setText(pattern);
+    QStringList patterns{pattern};
+    for (const std::string& extension : FilterExtensions(filter_))
+      patterns << pattern + ToQ(extension);
+    model->setNameFilters(patterns);
+  }
+
   std::string filter_;
 };
 
@@ -76,8 +96,7 @@ bool RunFileDialog(FileDialog& settings, QWidget* parent, const AskUser& ask) {
   FitColumnsToContents(dialog);
   const bool save = settings.kind == FileDialog::Kind::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  const bool mustExist = settings.fileMustExist && !settings.createPrompt && !save;
-  dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(settings.AllowsNewName() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = NameFilters(settings.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!settings.defaultExt.empty()) {

@@ -35,17 +35,14 @@ void PaintGridCell(QPainter& painter, const QRect& rect, const StringGrid& grid,
   const CellPaint paint = grid.Paint(col, row);
   if (paint.fill) painter.fillRect(rect, ToQColor(paint.background, palette));
   if (paint.setFontColor) text = ToQColor(paint.fontColor, palette);
-  if (!paint.hideText) {
-    QFont f = font;
-    f.setBold(grid.FontBold() || paint.bold);
-    painter.setFont(f);
-    painter.setPen(text);
-    const bool right = paint.rightInset > -1;
-    painter.drawText(
-        rect.adjusted(2, 0, right ? -paint.rightInset : -1, 0),
-        (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-        ToQ(grid.Cell(col, row)));
-  }
+  QFont f = font;
+  f.setBold(grid.FontBold() || paint.bold);
+  painter.setFont(f);
+  painter.setPen(text);
+  const bool right = paint.rightInset > -1;
+  painter.drawText(rect.adjusted(2, 0, right ? -paint.rightInset : -1, 0),
+                   (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                   ToQ(grid.Cell(col, row)));
   if (current && focused && !grid.EditorMode()) {
     QPen dots(palette.color(QPalette::Text), 1, Qt::DotLine);
     painter.setPen(dots);

@@ -59,7 +59,10 @@ void TForm1::StringGrid1DrawCell(int ACol, int ARow, const plat::CellDrawState&,
     return;
   Paint.fill = true;
   Paint.background = plat::colors::kRed;
-  Paint.hideText = true;
+  // A word that is no number is red too, and the user must see what is wrong with it: black
+  // reads on the red (contrast 5.3:1, where white gives 4:1), whatever the desktop's text colour.
+  Paint.setFontColor = true;
+  Paint.fontColor = plat::colors::kBlack;
 }
 
 bool TForm1::KontrollTransData() {
