@@ -171,6 +171,43 @@ TEST_F(FilDialogNamn, AWildcardShowsTheFilesItMatchesAndNamesNone) {
   }
 }
 
+// Where only an existing file may be chosen, Qt refuses a pattern as a file not found; here it
+// shows what it matches too, and a file that really has such a name is still chosen by it.
+TEST_F(FilDialogNamn, AWildcardInADialogOfExistingFilesShowsTheFilesItMatches) {
+  QtProgram q;
+  TForm1& f = q.program.Form1();
+  projekt_fil::Write(q.dir.File("Annat.kdi"), {projekt_fil::Allmant()});
+  projekt_fil::Bytes stjarnan = projekt_fil::Allmant();
+  projekt_fil::Put(stjarnan, projekt_fil::Huvudyta(1), "Stjarnans del");
+  projekt_fil::Write(q.dir.File("del*.kdi"), {stjarnan});
+  ClickTab(f.PageControl1, 1);
+  MessageWatch boxes;
+  InFileDialog(
+      [&](QFileDialog& dialog) {
+        auto* line = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(line, nullptr);
+        const struct {
+          const char* typed;
+          std::vector<std::string> shown;
+        } fall[] = {
+            {"*.kdi", {"Annat.kdi", "Hus.kdi", "del*.kdi"}},
+            {"A?nat", {"Annat.kdi"}},
+        };
+        for (const auto& c : fall) {
+          line->setText(QString::fromLatin1(c.typed));
+          QTest::keyClick(line, Qt::Key_Return);
+          ASSERT_TRUE(dialog.isVisible()) << c.typed;
+          static_cast<void>(QTest::qWaitFor([&] { return Listed(dialog) == c.shown; }));
+          EXPECT_EQ(Listed(dialog), c.shown) << c.typed;
+        }
+        line->setText(QStringLiteral("del*"));
+        QTest::keyClick(line, Qt::Key_Return);
+      },
+      [&] { ClickOn(f.HamtaByggDelar); });
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  EXPECT_EQ(f.StringGrid3.Cell(0, 2), "Stjarnans del");
+}
+
 TEST_F(FilDialogNamn, RaderaFilTakesTheNameSparaSomLeftInTheDialog) {
   QtProgram q;
   TForm1& f = q.program.Form1();

@@ -31,8 +31,8 @@ void FitColumnsToContents(QFileDialog& dialog) {
 
 // A typed name that names nothing as it stands is taken as the file that the filter's extension
 // makes of it before the dialog's own checks, which would refuse it, or ask whether to create
-// it, while that file exists. Where a new name may be typed, Qt takes a typed pattern for one
-// too; here it names none.
+// it, while that file exists. A typed pattern names no file, where Qt would take it for a new
+// name or refuse it as a file not found: the view shows the files it matches.
 class ChooserDialog : public QFileDialog {
  public:
   ChooserDialog(QWidget* parent, const QString& title, std::string filter)
@@ -40,16 +40,17 @@ class ChooserDialog : public QFileDialog {
 
   void accept() override {
     auto* line = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (line && fileMode() == AnyFile && IsPattern(FromQ(line->text()))) {
+    const QStringList files = selectedFiles();
+    const std::string chosen = files.size() == 1 ? FromQ(files.first()) : std::string();
+    const std::string named = NamedFile(filter_, chosen);
+    // Where only an existing file may be chosen, a file that really has such a name is still
+    // chosen by it.
+    if (line && IsPattern(FromQ(line->text())) &&
+        (fileMode() == AnyFile || !QFileInfo(ToQ(named)).isFile())) {
       ShowMatching(*line);
       return;
     }
-    const QStringList files = selectedFiles();
-    if (line && files.size() == 1) {
-      const std::string chosen = FromQ(files.first());
-      const std::string named = NamedFile(filter_, chosen);
-      if (named != chosen) line->setText(ToQ(named));
-    }
+    if (line && named != chosen) line->setText(ToQ(named));
     QFileDialog::accept();
   }
 
