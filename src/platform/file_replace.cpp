@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr std::string_view kStagingPrefix = ".kalorvik-";
 constexpr std::string_view kStagingSuffix = ".tmp";
+// The random part of a staging name: 64 bits in lower-case hexadecimal, every digit written.
+constexpr int kRandomDigits = 16;
 
 // Names are drawn until one is free; so many taken in a row means something else is wrong.
 constexpr int kNameAttempts = 100;
@@ -46,14 +49,20 @@ std::string StagingName() {
            ++drawn;
   }
   char name[40];
-  std::snprintf(name, sizeof name, "%s%016llx%s", kStagingPrefix.data(),
+  std::snprintf(name, sizeof name, "%s%0*llx%s", kStagingPrefix.data(), kRandomDigits,
                 static_cast<unsigned long long>(bits), kStagingSuffix.data());
   return name;
 }
 
+// Exactly the names StagingName draws: a user's own file that merely looks alike is no
+// leftover of a replace.
 bool IsStagingName(std::string_view name) {
-  return name.size() > kStagingPrefix.size() + kStagingSuffix.size() &&
-         name.starts_with(kStagingPrefix) && name.ends_with(kStagingSuffix);
+  if (name.size() != kStagingPrefix.size() + kRandomDigits + kStagingSuffix.size() ||
+      !name.starts_with(kStagingPrefix) || !name.ends_with(kStagingSuffix))
+    return false;
+  const std::string_view digits = name.substr(kStagingPrefix.size(), kRandomDigits);
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 template <class Call>

@@ -7,10 +7,11 @@
 //
 // The new content lives in a file without a name until it is complete, so a killed write leaves
 // nothing behind. Where the file system has no such files, it is a hidden file beside the
-// target, `.kalorvik-<random>.tmp`; such a name is also used for the instant between giving the
-// complete file a name and the rename. Each writer's name is its own and its writer holds a
-// lock on it from before it is named until it is gone, so no writer takes or removes another's:
-// what a killed writer left is held by no one, and `RemoveLeftover` removes it.
+// target, `.kalorvik-<16 hexadecimal digits>.tmp`; such a name is also used for the instant
+// between giving the complete file a name and the rename. Each writer's name is its own and its
+// writer holds a lock on it from before it is named until it is gone, so no writer takes or
+// removes another's: what a killed writer left is held by no one, and `RemoveLeftover` removes
+// it.
 #pragma once
 
 #include <cstddef>
@@ -48,7 +49,8 @@ class FileReplace {
   const std::string& Destination() const { return destination_; }
 
   // Removes what killed replaces left where the content of `target` goes: every hidden file of
-  // a replace in that directory that no live writer holds, whichever file it was meant for.
+  // a replace in that directory that no live writer holds, whichever file it was meant for. Only
+  // names of exactly the hidden form count, so a user's own file that merely looks alike stays.
   // One a live writer holds stays, and so does one this user may not remove; never fails.
   static void RemoveLeftover(const std::string& target);
 
