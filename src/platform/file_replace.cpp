@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -65,6 +67,20 @@ bool IsStagingName(std::string_view name) {
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+// The permission bits a file made now gets: read and write for all, less the umask. The umask
+// can be read only by setting it, which other threads' files would meet, so the process's
+// status tells it; where it does not, the file stays its owner's alone.
+mode_t NewFileMode() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with("Umask:")) continue;
+    char* end = nullptr;
+    const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+    if (end != line.c_str() + 6) return 0666 & ~static_cast<mode_t>(mask);
+  }
+  return 0600;
+}
+
 template <class Call>
 int Retrying(Call call) {
   int result;
@@ -82,12 +98,13 @@ bool NamesFile(int dir_fd, const std::string& name, int fd) {
          of_name.st_ino == of_fd.st_ino;
 }
 
-// A named staging file of this writer's own, created new and held before anything goes into it.
+// A named staging file of this writer's own, created new and held before anything goes into it,
+// and readable by its writer alone: the target's readers may be fewer than a new file's.
 int CreateNamed(int dir_fd, std::string& name) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     name = StagingName();
     const int fd = Retrying([&] {
-      return ::openat(dir_fd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      return ::openat(dir_fd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     });
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
@@ -182,23 +199,31 @@ void FileReplace::Append(std::span<const std::uint8_t> bytes) {
 
 void FileReplace::Flush() {
   if (fd_ < 0) Fail("filen är inte öppen");
-  // A file replaced keeps who may read and write it: its owner and group where this user may
-  // give them (a project in a shared folder stays its group's), then its permissions, which a
-  // change of owner would clear in part.
+  // A file replaced keeps its owner and group where this user may give them (a project in a
+  // shared folder stays its group's). Its permissions, which a change of owner would clear in
+  // part, follow as it takes the target's place.
   struct stat before;
-  if (::stat(destination_.c_str(), &before) == 0 && S_ISREG(before.st_mode)) {
-    if ((before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
-        ::fchown(fd_, before.st_uid, before.st_gid) != 0)
-      static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), before.st_gid));
-    if (::fchmod(fd_, before.st_mode & 07777) != 0) Fail("kan inte skriva filen");
-  }
+  if (::stat(destination_.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
+      (before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
+      ::fchown(fd_, before.st_uid, before.st_gid) != 0)
+    static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), before.st_gid));
   if (Retrying([&] { return ::fsync(fd_); }) != 0) Fail("kan inte skriva filen");
   flushed_ = true;
+}
+
+void FileReplace::TakeMode() {
+  struct stat target;
+  const bool there = ::stat(destination_.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+  // A named staging file was made for its writer alone, an unnamed one with a new file's bits.
+  if (!there && !named_) return;
+  if (::fchmod(fd_, there ? target.st_mode & 07777 : NewFileMode()) != 0)
+    Fail("kan inte skriva filen");
 }
 
 void FileReplace::Commit() {
   if (fd_ < 0) Fail("filen är inte öppen");
   if (!flushed_) Flush();
+  TakeMode();
   LockCarry carry(destination_, fd_);
   if (!named_) {
     // Only a complete file gets a name.

@@ -7,11 +7,11 @@
 //
 // The new content lives in a file without a name until it is complete, so a killed write leaves
 // nothing behind. Where the file system has no such files, it is a hidden file beside the
-// target, `.kalorvik-<16 hexadecimal digits>.tmp`; such a name is also used for the instant
-// between giving the complete file a name and the rename. Each writer's name is its own and its
-// writer holds a lock on it from before it is named until it is gone, so no writer takes or
-// removes another's: what a killed writer left is held by no one, and `RemoveLeftover` removes
-// it.
+// target, `.kalorvik-<16 hexadecimal digits>.tmp`, which only its writer may read until it
+// takes the target's place; such a name is also used for the instant between giving the
+// complete file a name and the rename. Each writer's name is its own and its writer holds a
+// lock on it from before it is named until it is gone, so no writer takes or removes another's:
+// what a killed writer left is held by no one, and `RemoveLeftover` removes it.
 #pragma once
 
 #include <cstddef>
@@ -37,12 +37,13 @@ class FileReplace {
 
   // Appends `bytes` to the new content.
   void Append(std::span<const std::uint8_t> bytes);
-  // The new content, complete, reaches the disk with the target's permissions, so that a change
-  // of several files can have all of them ready before any takes its place. Commit() does it
-  // when it has not been done.
+  // The new content, complete, reaches the disk with the target's owner and group, so that a
+  // change of several files can have all of them ready before any takes its place. Commit() does
+  // it when it has not been done.
   void Flush();
-  // The new content takes the target's place; only then has anything changed. A failure
-  // leaves the target as it was.
+  // The new content takes the target's place, and the target's permission bits with it (a new
+  // file's where there is no target); only then has anything changed. A failure leaves the
+  // target as it was.
   void Commit();
 
   // The path the content goes to: the target, or the file a link named as the target points at.
@@ -56,6 +57,9 @@ class FileReplace {
 
  private:
   void Discard() noexcept;
+  // The permission bits the content has as the target: the target's, or a new file's where
+  // there is none.
+  void TakeMode();
   [[noreturn]] void Fail(const char* what) const;
 
   std::string target_;
