@@ -126,6 +126,15 @@ bool NoUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
 }
 
+// Whether the file system refuses a file a second name, or a rename that keeps what has the
+// name, as such (some network shares and FUSE file systems).
+bool NoSecondNames(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+}
+bool NoKeepingRename(int error) {
+  return error == EINVAL || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 // A staging file goes only while this process holds it, so its writer is surely gone, and only
 // while its name still leads to the file held.
 void RemoveIfLeft(int dir_fd, const std::string& name) {
@@ -211,9 +220,10 @@ void FileReplace::Flush() {
   flushed_ = true;
 }
 
-void FileReplace::TakeMode() {
+void FileReplace::TakeMode(bool replacing) {
   struct stat target;
-  const bool there = ::stat(destination_.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+  const bool there =
+      replacing && ::stat(destination_.c_str(), &target) == 0 && S_ISREG(target.st_mode);
   // A named staging file was made for its writer alone, an unnamed one with a new file's bits.
   if (!there && !named_) return;
   if (::fchmod(fd_, there ? target.st_mode & 07777 : NewFileMode()) != 0)
@@ -223,7 +233,7 @@ void FileReplace::TakeMode() {
 void FileReplace::Commit() {
   if (fd_ < 0) Fail("filen är inte öppen");
   if (!flushed_) Flush();
-  TakeMode();
+  TakeMode(true);
   LockCarry carry(destination_, fd_);
   if (!named_) {
     // Only a complete file gets a name.
@@ -244,6 +254,71 @@ void FileReplace::Commit() {
   // directory that cannot be flushed (some file systems refuse) does not undo the change.
   Retrying([&] { return ::fsync(dir_fd_); });
   Discard();
+}
+
+std::unique_ptr<FileLock> FileReplace::CommitNew() {
+  if (fd_ < 0) Fail("filen är inte öppen");
+  if (!flushed_) Flush();
+  // Held before it has the name, so whoever finds the name finds it held.
+  std::unique_ptr<FileLock> lock = FileLock::OfOpenFile(fd_, target_);
+  if (!lock) Fail("kan inte låsa filen");
+  TakeMode(false);
+  if (!PlaceNew()) {
+    Discard();
+    return nullptr;
+  }
+  Retrying([&] { return ::fsync(dir_fd_); });
+  Discard();
+  return lock;
+}
+
+bool FileReplace::PlaceNew() {
+  const std::string name = NameOf(destination_);
+  if (!named_) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), dir_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
+    if (errno == EEXIST) return false;
+    Fail("kan inte skriva filen");
+  }
+  // A second name, which a name taken refuses; the staging name then goes. A kill in between
+  // leaves the staging name beside the complete file, for the sweep.
+  if (::linkat(dir_fd_, staging_name_.c_str(), dir_fd_, name.c_str(), 0) == 0) {
+    ::unlinkat(dir_fd_, staging_name_.c_str(), 0);
+    named_ = false;
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (!NoSecondNames(errno)) Fail("kan inte skriva filen");
+  if (::renameat2(dir_fd_, staging_name_.c_str(), dir_fd_, name.c_str(), RENAME_NOREPLACE) == 0) {
+    named_ = false;
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (!NoKeepingRename(errno)) Fail("kan inte byta namn på filen");
+  return ClaimAndPlace(name);
+}
+
+bool FileReplace::ClaimAndPlace(const std::string& name) {
+  const int claim = Retrying([&] {
+    return ::openat(dir_fd_, name.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  });
+  if (claim < 0 && errno == EEXIST) return false;
+  if (claim < 0) Fail("kan inte skapa filen");
+  // An empty file held by no one is taken for what a killed program left, so another program
+  // may take the claim over before it is held here; then the name is that program's.
+  if (LockOpenFile(claim) != OpenFileLock::kTaken || !NamesFile(dir_fd_, name, claim)) {
+    ::close(claim);
+    return false;
+  }
+  if (::renameat(dir_fd_, staging_name_.c_str(), dir_fd_, name.c_str()) != 0) {
+    ::unlinkat(dir_fd_, name.c_str(), 0);  // the claim, still held here
+    ::close(claim);
+    Fail("kan inte byta namn på filen");
+  }
+  named_ = false;
+  ::close(claim);
+  return true;
 }
 
 void FileReplace::RemoveLeftover(const std::string& target) {
