@@ -7,11 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/link_target.h"
 
 namespace plat {
 
@@ -34,10 +32,10 @@ bool FdIsFile(int fd, const std::string& path) {
          SameFile(of_fd, of_path);
 }
 
-int OpenForLock(const std::string& path, int flags = 0) {
+int OpenForLock(const std::string& path) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags, 0666);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -53,48 +51,42 @@ OpenFileLock LockOpenFile(int fd) {
   return errno == EWOULDBLOCK ? OpenFileLock::kHeld : OpenFileLock::kFailed;
 }
 
-std::unique_ptr<FileLock> FileLock::Take(const std::string& path) { return TakeWith(path, false); }
-
-std::unique_ptr<FileLock> FileLock::TakeOrCreate(const std::string& path) {
-  return TakeWith(path, true);
-}
-
-std::unique_ptr<FileLock> FileLock::TakeWith(const std::string& path, bool create) {
-  const char* failure = create ? "kan inte skapa filen" : "kan inte öppna filen";
-  // Made by name where a link points, so that this call knows whether it made the file.
-  const std::string where = create ? LinkTarget(path) : path;
+std::unique_ptr<FileLock> FileLock::Take(const std::string& path) {
   // The name may be given to a new file between the open and the lock (a replace by the
   // program that held the lock): then the lock is on a file the name no longer reaches.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    int fd = OpenForLock(where, create ? O_CREAT | O_EXCL : 0);
-    const bool made = create && fd >= 0;
-    if (fd < 0 && create && errno == EEXIST) {
-      fd = OpenForLock(where);
-      if (fd < 0 && errno == ENOENT) continue;  // gone again since
-    }
-    if (fd < 0) throw IoError(failure, path);
+    const int fd = OpenForLock(path);
+    if (fd < 0) throw IoError("kan inte öppna filen", path);
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
       ::close(fd);
-      throw IoError(failure, path);
+      throw IoError("kan inte öppna filen", path);
     }
     const OpenFileLock lock = LockOpenFile(fd);
     if (lock != OpenFileLock::kTaken) {
-      // A file made here that no one can lock is no use to anyone; one that another program
-      // locked first is that program's now.
-      if (made && lock == OpenFileLock::kFailed && FdIsFile(fd, where)) ::unlink(where.c_str());
       ::close(fd);
       if (lock == OpenFileLock::kFailed) throw IoError("kan inte låsa filen", path);
       return nullptr;
     }
     if (FdIsFile(fd, path)) {
-      std::unique_ptr<FileLock> taken(new FileLock(fd, made ? where : std::string()));
+      std::unique_ptr<FileLock> taken(new FileLock(fd));
       Locks().push_back(taken.get());
       return taken;
     }
     ::close(fd);
   }
   return nullptr;
+}
+
+std::unique_ptr<FileLock> FileLock::OfOpenFile(int fd, const std::string& path) {
+  const OpenFileLock lock = LockOpenFile(fd);
+  if (lock == OpenFileLock::kHeld) return nullptr;
+  // A descriptor of the lock's own, so the lock outlives the caller's.
+  const int own = lock == OpenFileLock::kTaken ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+  if (own < 0) throw IoError("kan inte låsa filen", path);
+  std::unique_ptr<FileLock> taken(new FileLock(own));
+  Locks().push_back(taken.get());
+  return taken;
 }
 
 bool FileLock::IsHeld(const std::string& path) {
@@ -105,7 +97,7 @@ bool FileLock::IsHeld(const std::string& path) {
   return held;
 }
 
-FileLock::FileLock(int fd, std::string created) : fd_(fd), created_(std::move(created)) {}
+FileLock::FileLock(int fd) : fd_(fd) {}
 
 FileLock::~FileLock() {
   std::vector<FileLock*>& locks = Locks();
@@ -114,14 +106,6 @@ FileLock::~FileLock() {
 }
 
 bool FileLock::Holds(const std::string& path) const { return FdIsFile(fd_, path); }
-
-void FileLock::UndoCreate() noexcept {
-  if (created_.empty()) return;
-  struct stat info;
-  if (::fstat(fd_, &info) == 0 && info.st_size == 0 && FdIsFile(fd_, created_))
-    ::unlink(created_.c_str());
-  created_.clear();
-}
 
 LockCarry::LockCarry(const std::string& target, int replacement_fd) {
   for (FileLock* lock : Locks()) {

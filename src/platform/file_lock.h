@@ -5,7 +5,9 @@
 //
 // The lock is on the file itself, not on its name. A file replaced whole by a new one (written
 // beside it and renamed over it) would leave the lock on the old file, so a replace carries
-// every lock this process holds on the old file over to the new one (`LockCarry`).
+// every lock this process holds on the old file over to the new one (`LockCarry`). A new file
+// is held from before it has a name (`OfOpenFile`), so no program ever finds it unheld while
+// its maker lives.
 #pragma once
 
 #include <memory>
@@ -20,11 +22,10 @@ class FileLock {
   // another program, or another FileLock of this one). A file that cannot be opened or locked,
   // or a name that is no regular file, raises IoError.
   static std::unique_ptr<FileLock> Take(const std::string& path);
-  // The same, for a file that is created empty when `path` names none (through a link, where
-  // the link points): of two programs that create it at once only one gets the lock, so the
-  // other never writes over what the first put into it. A file that cannot be created raises
-  // IoError.
-  static std::unique_ptr<FileLock> TakeOrCreate(const std::string& path);
+  // The lock of the opening `fd` of a file this process has open, taken now or already
+  // (LockOpenFile), kept on a descriptor of the lock's own; nullptr when another lock holds the
+  // file. A file that cannot be locked at all raises IoError naming `path`.
+  static std::unique_ptr<FileLock> OfOpenFile(int fd, const std::string& path);
   // Whether some lock holds the file that `path` names; false for a file that does not exist.
   static bool IsHeld(const std::string& path);
 
@@ -34,19 +35,12 @@ class FileLock {
 
   // Whether this lock holds the file that `path` names now.
   bool Holds(const std::string& path) const;
-  // Whether TakeOrCreate made the file this lock holds.
-  bool Created() const { return !created_.empty(); }
-  // The file this lock made goes again while it is held, when nothing was put into it and its
-  // name still leads to it: a creation that could not be filled leaves no empty file behind.
-  void UndoCreate() noexcept;
 
  private:
   friend class LockCarry;
-  explicit FileLock(int fd, std::string created = {});
-  static std::unique_ptr<FileLock> TakeWith(const std::string& path, bool create);
+  explicit FileLock(int fd);
 
   int fd_;
-  std::string created_;  // where TakeOrCreate made the file; empty when it was there
 };
 
 // A lock taken at once, or not, on a file this process has open; it lasts while any descriptor

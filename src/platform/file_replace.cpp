@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -24,6 +27,8 @@ namespace {
 
 constexpr std::string_view kStagingPrefix = ".kalorvik-";
 constexpr std::string_view kStagingSuffix = ".tmp";
+// The random part of a staging name: 64 bits in lower-case hexadecimal, every digit written.
+constexpr int kRandomDigits = 16;
 
 // Names are drawn until one is free; so many taken in a row means something else is wrong.
 constexpr int kNameAttempts = 100;
@@ -46,14 +51,34 @@ std::string StagingName() {
            ++drawn;
   }
   char name[40];
-  std::snprintf(name, sizeof name, "%s%016llx%s", kStagingPrefix.data(),
+  std::snprintf(name, sizeof name, "%s%0*llx%s", kStagingPrefix.data(), kRandomDigits,
                 static_cast<unsigned long long>(bits), kStagingSuffix.data());
   return name;
 }
 
+// Exactly the names StagingName draws: a user's own file that merely looks alike is no
+// leftover of a replace.
 bool IsStagingName(std::string_view name) {
-  return name.size() > kStagingPrefix.size() + kStagingSuffix.size() &&
-         name.starts_with(kStagingPrefix) && name.ends_with(kStagingSuffix);
+  if (name.size() != kStagingPrefix.size() + kRandomDigits + kStagingSuffix.size() ||
+      !name.starts_with(kStagingPrefix) || !name.ends_with(kStagingSuffix))
+    return false;
+  const std::string_view digits = name.substr(kStagingPrefix.size(), kRandomDigits);
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The permission bits a file made now gets: read and write for all, less the umask. The umask
+// can be read only by setting it, which other threads' files would meet, so the process's
+// status tells it; where it does not, the file stays its owner's alone.
+mode_t NewFileMode() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with("Umask:")) continue;
+    char* end = nullptr;
+    const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+    if (end != line.c_str() + 6) return 0666 & ~static_cast<mode_t>(mask);
+  }
+  return 0600;
 }
 
 template <class Call>
@@ -73,12 +98,13 @@ bool NamesFile(int dir_fd, const std::string& name, int fd) {
          of_name.st_ino == of_fd.st_ino;
 }
 
-// A named staging file of this writer's own, created new and held before anything goes into it.
+// A named staging file of this writer's own, created new and held before anything goes into it,
+// and readable by its writer alone: the target's readers may be fewer than a new file's.
 int CreateNamed(int dir_fd, std::string& name) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     name = StagingName();
     const int fd = Retrying([&] {
-      return ::openat(dir_fd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      return ::openat(dir_fd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     });
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
@@ -98,6 +124,15 @@ int CreateNamed(int dir_fd, std::string& name) {
 // Whether an unnamed file failed only because the kernel or the file system has none.
 bool NoUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
+}
+
+// Whether the file system refuses a file a second name, or a rename that keeps what has the
+// name, as such (some network shares and FUSE file systems).
+bool NoSecondNames(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+}
+bool NoKeepingRename(int error) {
+  return error == EINVAL || error == EOPNOTSUPP || error == ENOSYS;
 }
 
 // A staging file goes only while this process holds it, so its writer is surely gone, and only
@@ -173,23 +208,32 @@ void FileReplace::Append(std::span<const std::uint8_t> bytes) {
 
 void FileReplace::Flush() {
   if (fd_ < 0) Fail("filen är inte öppen");
-  // A file replaced keeps who may read and write it: its owner and group where this user may
-  // give them (a project in a shared folder stays its group's), then its permissions, which a
-  // change of owner would clear in part.
+  // A file replaced keeps its owner and group where this user may give them (a project in a
+  // shared folder stays its group's). Its permissions, which a change of owner would clear in
+  // part, follow as it takes the target's place.
   struct stat before;
-  if (::stat(destination_.c_str(), &before) == 0 && S_ISREG(before.st_mode)) {
-    if ((before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
-        ::fchown(fd_, before.st_uid, before.st_gid) != 0)
-      static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), before.st_gid));
-    if (::fchmod(fd_, before.st_mode & 07777) != 0) Fail("kan inte skriva filen");
-  }
+  if (::stat(destination_.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
+      (before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
+      ::fchown(fd_, before.st_uid, before.st_gid) != 0)
+    static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), before.st_gid));
   if (Retrying([&] { return ::fsync(fd_); }) != 0) Fail("kan inte skriva filen");
   flushed_ = true;
+}
+
+void FileReplace::TakeMode(bool replacing) {
+  struct stat target;
+  const bool there =
+      replacing && ::stat(destination_.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+  // A named staging file was made for its writer alone, an unnamed one with a new file's bits.
+  if (!there && !named_) return;
+  if (::fchmod(fd_, there ? target.st_mode & 07777 : NewFileMode()) != 0)
+    Fail("kan inte skriva filen");
 }
 
 void FileReplace::Commit() {
   if (fd_ < 0) Fail("filen är inte öppen");
   if (!flushed_) Flush();
+  TakeMode(true);
   LockCarry carry(destination_, fd_);
   if (!named_) {
     // Only a complete file gets a name.
@@ -210,6 +254,71 @@ void FileReplace::Commit() {
   // directory that cannot be flushed (some file systems refuse) does not undo the change.
   Retrying([&] { return ::fsync(dir_fd_); });
   Discard();
+}
+
+std::unique_ptr<FileLock> FileReplace::CommitNew() {
+  if (fd_ < 0) Fail("filen är inte öppen");
+  if (!flushed_) Flush();
+  // Held before it has the name, so whoever finds the name finds it held.
+  std::unique_ptr<FileLock> lock = FileLock::OfOpenFile(fd_, target_);
+  if (!lock) Fail("kan inte låsa filen");
+  TakeMode(false);
+  if (!PlaceNew()) {
+    Discard();
+    return nullptr;
+  }
+  Retrying([&] { return ::fsync(dir_fd_); });
+  Discard();
+  return lock;
+}
+
+bool FileReplace::PlaceNew() {
+  const std::string name = NameOf(destination_);
+  if (!named_) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), dir_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
+    if (errno == EEXIST) return false;
+    Fail("kan inte skriva filen");
+  }
+  // A second name, which a name taken refuses; the staging name then goes. A kill in between
+  // leaves the staging name beside the complete file, for the sweep.
+  if (::linkat(dir_fd_, staging_name_.c_str(), dir_fd_, name.c_str(), 0) == 0) {
+    ::unlinkat(dir_fd_, staging_name_.c_str(), 0);
+    named_ = false;
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (!NoSecondNames(errno)) Fail("kan inte skriva filen");
+  if (::renameat2(dir_fd_, staging_name_.c_str(), dir_fd_, name.c_str(), RENAME_NOREPLACE) == 0) {
+    named_ = false;
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (!NoKeepingRename(errno)) Fail("kan inte byta namn på filen");
+  return ClaimAndPlace(name);
+}
+
+bool FileReplace::ClaimAndPlace(const std::string& name) {
+  const int claim = Retrying([&] {
+    return ::openat(dir_fd_, name.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  });
+  if (claim < 0 && errno == EEXIST) return false;
+  if (claim < 0) Fail("kan inte skapa filen");
+  // An empty file held by no one is taken for what a killed program left, so another program
+  // may take the claim over before it is held here; then the name is that program's.
+  if (LockOpenFile(claim) != OpenFileLock::kTaken || !NamesFile(dir_fd_, name, claim)) {
+    ::close(claim);
+    return false;
+  }
+  if (::renameat(dir_fd_, staging_name_.c_str(), dir_fd_, name.c_str()) != 0) {
+    ::unlinkat(dir_fd_, name.c_str(), 0);  // the claim, still held here
+    ::close(claim);
+    Fail("kan inte byta namn på filen");
+  }
+  named_ = false;
+  ::close(claim);
+  return true;
 }
 
 void FileReplace::RemoveLeftover(const std::string& target) {

@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "project/fel_post.h"
 #include "project/indata_post.h"
 
@@ -48,6 +50,9 @@ class ProjektFil {
   // True for an existing file that is not a directory.
   template <class Post>
   bool Finns() const;
+  // Whether the project file is there but holds nothing, as a creation killed before it wrote
+  // left it in older programs: no project, made anew as a missing one is.
+  bool Tom() const;
   // The file anew and empty; an existing one is emptied.
   template <class Post>
   void Skapa() const;
@@ -98,6 +103,14 @@ class ProjektFil {
   // keeps pointing at the file that then holds the copy. What killed writers left where the
   // copy goes is removed first (TaBortKvarlamnat).
   void KopieraTill(const ProjektFil& ny) const;
+  // The same copy onto a name that nothing has: it gets the name only once it is complete
+  // (plat::FileReplace::CommitNew), so a kill at any moment leaves the name without a file or
+  // with the whole copy. The lock on the copy, held from before it had the name; nullptr when
+  // something has the name by then, which stays as it was.
+  std::unique_ptr<plat::FileLock> KopieraTillNy(const ProjektFil& ny) const;
+  // A new project file holding exactly `poster` (record 0 and the first room), made the same
+  // way under a name that nothing has.
+  std::unique_ptr<plat::FileLock> SkapaNy(const std::vector<IndataPost>& poster) const;
   // The project's files that exist: exactly the project file and its side files, project file
   // first, never found by a pattern, so another project whose name begins the same way is no
   // part of this one. A directory of such a name is no file of the project.

@@ -1,5 +1,6 @@
 // The project's files as a whole: which files they are, whether two names reach the same file,
-// the copy that saving under another name makes, and what a killed replace left behind.
+// a project file made new, the copy that saving under another name makes, and what a killed
+// replace left behind.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,20 @@ std::vector<std::string> AllaFilNamn(const ProjektFil& projekt) {
           projekt.FilNamn<SenastFilPost>()};
 }
 
+// The project file `kalla` copied record by record into `ny`'s, which `klar` puts in place.
+template <class Klar>
+auto Kopiera(const std::string& kalla, const ProjektFil& ny, const Klar& klar) {
+  // Room on the disk first: what killed writers left where the copy goes.
+  ny.TaBortKvarlamnat();
+  plat::RecordFile fran(kalla, IndataPost::kSize);
+  fran.OpenReadOnly();
+  plat::FileReplace kopia(ny.FilNamn<IndataPost>());
+  std::vector<std::uint8_t> block;
+  KopieraPoster(fran, 0, fran.Size(), kopia, block);
+  fran.Close();
+  return klar(kopia);
+}
+
 }  // namespace
 
 bool ProjektFil::SammaProjektFil(const ProjektFil& annan) const {
@@ -55,16 +70,25 @@ std::vector<std::string> ProjektFil::BefintligaFiler() const {
   return filer;
 }
 
+bool ProjektFil::Tom() const {
+  const std::string fil = FilNamn<IndataPost>();
+  std::error_code ec;
+  return fs::is_regular_file(fil, ec) && fs::file_size(fil, ec) == 0 && !ec;
+}
+
 void ProjektFil::KopieraTill(const ProjektFil& ny) const {
-  // Room on the disk first: what killed writers left where the copy goes.
-  ny.TaBortKvarlamnat();
-  plat::RecordFile kalla(FilNamn<IndataPost>(), IndataPost::kSize);
-  kalla.OpenReadOnly();
-  plat::FileReplace kopia(ny.FilNamn<IndataPost>());
-  std::vector<std::uint8_t> block;
-  KopieraPoster(kalla, 0, kalla.Size(), kopia, block);
-  kalla.Close();
-  kopia.Commit();
+  Kopiera(FilNamn<IndataPost>(), ny, [](plat::FileReplace& kopia) { kopia.Commit(); });
+}
+
+std::unique_ptr<plat::FileLock> ProjektFil::KopieraTillNy(const ProjektFil& ny) const {
+  return Kopiera(FilNamn<IndataPost>(), ny,
+                 [](plat::FileReplace& kopia) { return kopia.CommitNew(); });
+}
+
+std::unique_ptr<plat::FileLock> ProjektFil::SkapaNy(const std::vector<IndataPost>& poster) const {
+  plat::FileReplace ny(FilNamn<IndataPost>());
+  for (const IndataPost& post : poster) ny.Append(post.Bytes());
+  return ny.CommitNew();
 }
 
 void ProjektFil::TaBortKvarlamnat() const {

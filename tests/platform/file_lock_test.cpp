@@ -42,22 +42,11 @@ TEST(FileLock, AMissingFileCannotBeLockedAndIsHeldByNoOne) {
   EXPECT_FALSE(FileLock::IsHeld(dir.File("saknas.kdi")));
 }
 
-TEST(FileLock, TakeOrCreateMakesAMissingFileAndKeepsAnExistingOne) {
+TEST(FileLock, AFolderOfTheNameIsNoFileToHold) {
   TempDir dir;
-  const std::string path = dir.File("ny.kdi");
-  std::unique_ptr<FileLock> lock = FileLock::TakeOrCreate(path);
-  ASSERT_TRUE(lock);
-  EXPECT_TRUE(std::filesystem::is_regular_file(path));
-  EXPECT_EQ(std::filesystem::file_size(path), 0u);
-  EXPECT_FALSE(AnotherProgramCanLock(path));
-  // Held by another, the file is neither taken nor touched.
-  { std::ofstream(path) << "data"; }
-  EXPECT_EQ(FileLock::TakeOrCreate(path), nullptr);
-  EXPECT_EQ(std::filesystem::file_size(path), 4u);
-  lock.reset();
-  EXPECT_TRUE(FileLock::TakeOrCreate(path));
-  EXPECT_EQ(std::filesystem::file_size(path), 4u);
-  EXPECT_THROW(FileLock::TakeOrCreate(dir.File("saknas/ny.kdi")), IoError);
+  std::filesystem::create_directory(dir.Path() / "mapp.kdi");
+  EXPECT_THROW(FileLock::Take(dir.File("mapp.kdi")), IoError);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "mapp.kdi"));
 }
 
 TEST(FileLock, AKilledHolderLeavesNothingThatBlocks) {

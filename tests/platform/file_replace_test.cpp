@@ -21,6 +21,7 @@
 #include "support/another_program.h"
 #include "support/killed_child.h"
 #include "support/temp_dir.h"
+#include "support/writer_half_way.h"
 
 namespace plat {
 namespace {
@@ -159,6 +160,54 @@ TEST_P(FileReplaceTest, AReplaceDroppedOrFailingLeavesTheTargetAsItWasAndNoFile)
 
   EXPECT_THROW(FileReplace(dir.File("saknas/hus.kdi"), GetParam()), IoError);
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"hus.kdi", "katalog.kdi"}));
+}
+
+// Where the file system has no unnamed files the new content has a name while it is written:
+// only its writer may read it then, or what a kill leaves of it, whatever the target's readers;
+// it takes the target's permissions, or a new file's, only as it takes the target's place.
+TEST(FileReplaceNamed, TheStagingFileIsItsWritersAloneUntilItTakesThePlace) {
+  TempDir dir;
+  const mode_t before = ::umask(027);
+  struct Case {
+    const char* name;
+    bool there;
+    mode_t after;
+  };
+  for (const Case& c : {Case{"a target of 0644", true, 0644}, Case{"no target", false, 0640}}) {
+    SCOPED_TRACE(c.name);
+    const std::string target = dir.File("hus.kdi");
+    fs::remove(target);
+    if (c.there) {
+      std::ofstream(target) << "gammalt";
+      ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+    }
+    FileReplace replace(target, Staging::kNamed);
+    replace.Append(Bytes("nytt"));
+    replace.Flush();
+    std::vector<std::string> names = Names(dir.Path());
+    std::erase(names, "hus.kdi");
+    ASSERT_EQ(names.size(), 1u);
+    struct stat staging;
+    ASSERT_EQ(::stat((dir.Path() / names[0]).c_str(), &staging), 0);
+    EXPECT_EQ(staging.st_mode & 07777, 0600u);
+
+    replace.Commit();
+    struct stat info;
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.after);
+    EXPECT_EQ(Content(target), "nytt");
+  }
+
+  WriterHalfWay killed(dir.File("annat.kdi"));
+  ASSERT_TRUE(killed.Started());
+  killed.Kill();
+  ::umask(before);
+  std::vector<std::string> left = Names(dir.Path());
+  std::erase(left, "hus.kdi");
+  ASSERT_EQ(left.size(), 1u);
+  struct stat leftover;
+  ASSERT_EQ(::stat((dir.Path() / left[0]).c_str(), &leftover), 0);
+  EXPECT_EQ(leftover.st_mode & 07777, 0600u);
 }
 
 // Killed at random moments while it replaces a file again and again, the program leaves the

@@ -3,10 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "projekt_fil.h"
+#include "support/another_program.h"
 #include "support/started_program.h"
 #include "support/temp_dir.h"
 
@@ -424,7 +427,7 @@ TEST_F(Oppna, OpeningClearsTheViewsOfTheProjectShownBefore) {
   EXPECT_FALSE(f.CheckBox1.Checked());
 }
 
-// Files that hold no complete record 0, or no project at all: the program says so, opens
+// Files that hold a part of a record 0, or no project at all: the program says so, opens
 // nothing, and neither writes into the file nor creates its side files.
 TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
   Bytes random(2 * kPost);
@@ -443,8 +446,7 @@ TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
     std::string message;  // the start of the error shown
   };
   const std::string read = "In/ut-fel: kan inte läsa";
-  const Case cases[] = {{"tom", {}, read},
-                        {"kort", Bytes(100, 0), read},
+  const Case cases[] = {{"kort", Bytes(100, 0), read},
                         {"avklippt", cut, read},
                         {"text", text, read},
                         {"slump", random, "Filen " + Fil("slump.kdi") + " är inte ett projekt"},
@@ -477,6 +479,78 @@ TEST_F(Oppna, BrokenFilesAreRefusedAndNeverWritten) {
     EXPECT_EQ(Read(path), bytes);
     EXPECT_FALSE(Exists(Fil(std::string(name) + ".kf")));
   }
+}
+
+// An empty file, as a creation killed in an older program left it, is no project: the question
+// before a name that does not exist is asked, No shows the dialog again and changes nothing,
+// and Yes makes the project there, which then opens as any other, unless another program holds
+// the file, making its project there. Named on the command line, it is made as a missing one
+// is, without a question.
+TEST_F(Oppna, AnEmptyFileIsNoProjectAndIsMadeOneAfterTheQuestion) {
+  Write(Fil("hus.kdi"), {Allmant(), Rum("1 Hall")});
+  Valj(Fil("hus.kdi"));
+  ASSERT_TRUE(f.Projekt.FilOppen);
+  const std::string tom = Fil("x.kdi");
+  WriteRaw(tom, {});
+  const std::string fraga = tom + " finns inte.\rVill du skapa filen?";
+
+  p.backend.messages.clear();
+  p.backend.answers.push_back(Answer::No);
+  const std::size_t dialoger = p.backend.fileDialogsShown.size();
+  Valj(Fil("x"));
+  ASSERT_EQ(p.backend.messages.size(), 1u);
+  EXPECT_EQ(p.backend.messages[0].text, fraga);
+  EXPECT_EQ(p.backend.messages[0].icon, MsgIcon::Question);
+  EXPECT_EQ(p.backend.messages[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(p.backend.fileDialogsShown.size(), dialoger + 2);  // shown again, then cancelled
+  EXPECT_EQ(f.Projekt.ProjektFilNamn, Fil("hus"));
+  EXPECT_TRUE(f.Projekt.FilOppen);
+  EXPECT_EQ(Read(tom), Bytes{});
+  {
+    std::unique_ptr<plat::FileLock> deras;
+    ProgramHeldUntilKilled annat([&] { return (deras = plat::FileLock::Take(tom)) != nullptr; });
+    ASSERT_TRUE(annat.Started());
+    p.backend.messages.clear();
+    p.backend.answers.push_back(Answer::Yes);
+    Valj(tom);
+    ASSERT_EQ(p.backend.messages.size(), 2u);
+    EXPECT_EQ(p.backend.messages[1].text,
+              "Projektet " + Fil("x") +
+                  " är öppet i ett annat program.\rIngenting har öppnats, sparats eller raderats.");
+    EXPECT_EQ(f.Projekt.ProjektFilNamn, Fil("hus"));
+    EXPECT_TRUE(f.Projekt.FilOppen);
+    EXPECT_EQ(Read(tom), Bytes{});
+  }
+
+  // Yes, and Yes to keeping the building parts shown.
+  p.backend.messages.clear();
+  p.backend.answers = {Answer::Yes, Answer::Yes};
+  Valj(tom);
+  ASSERT_EQ(p.backend.messages.size(), 2u);
+  EXPECT_EQ(p.backend.messages[0].text, fraga);
+  EXPECT_EQ(f.Projekt.ProjektFilNamn, Fil("x"));
+  EXPECT_TRUE(f.Projekt.FilOppen);
+  EXPECT_TRUE(f.Projekt.NyFil);
+  const Bytes skapad = Read(tom);
+  ASSERT_EQ(skapad.size(), 2 * kPost);
+  EXPECT_EQ(Get(skapad, 0, kVersion), "1");
+  EXPECT_EQ(Get(skapad, 0, Huvudyta(1)), "Ytterv\xE4gg");
+
+  Valj(Fil("hus.kdi"));
+  p.backend.messages.clear();
+  Valj(tom);
+  EXPECT_TRUE(p.backend.messages.empty()) << p.backend.LastMessage();
+  EXPECT_EQ(f.Projekt.ProjektFilNamn, Fil("x"));
+  EXPECT_TRUE(f.Projekt.FilOppen);
+  EXPECT_FALSE(f.Projekt.NyFil);
+  EXPECT_EQ(Read(tom), skapad);
+
+  const std::string tomIgen = Fil("y.kdi");
+  WriteRaw(tomIgen, {});
+  StartedProgram kommandorad({tomIgen});
+  EXPECT_TRUE(kommandorad.backend.messages.empty()) << kommandorad.backend.LastMessage();
+  EXPECT_TRUE(kommandorad.Form1().Projekt.NyFil);
+  EXPECT_EQ(Read(tomIgen).size(), 2 * kPost);
 }
 
 // A project that cannot be written would let the user type changes that no page change, step

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,41 @@ TEST(SparaSomKvarlamnat, GoesWhenAProjectInItsFolderIsSavedAsOrOpened) {
     EXPECT_EQ(o.f().Projekt.ProjektFilNamn, (kopior / fs::path(c.fil).stem()).string());
     EXPECT_EQ(DoldaFiler(kopior), levandesFil);
   }
+}
+
+// Only names of exactly the form a replace draws are taken for its leftovers: a user's own files
+// that merely look alike stay.
+TEST(SparaSomKvarlamnat, AUsersOwnFilesOfALikeNameStay) {
+  OppetProjekt o{{rums_fil::Allmant(), rums_fil::EnkeltRum("1 Hall")}};
+  const fs::path kopior = o.dir.Path() / "kopior";
+  fs::create_directory(kopior);
+  Write((kopior / "befintlig.kdi").string(), {rums_fil::Allmant(), rums_fil::EnkeltRum("1 Bad")});
+  WriterHalfWay dodad((kopior / "tredje.kdi").string());
+  ASSERT_TRUE(dodad.Started());
+  dodad.Kill();
+  ASSERT_EQ(DoldaFiler(kopior).size(), 1u);
+  std::vector<std::string> egna{
+      ".kalorvik-mina anteckningar.tmp",
+      ".kalorvik-0123456789abcde.tmp",    // a digit short
+      ".kalorvik-0123456789abcdef0.tmp",  // a digit over
+      ".kalorvik-0123456789ABCDEF.tmp",   // capitals
+      ".kalorvik-0123456789abcdeg.tmp",   // a letter past the hexadecimal digits
+      ".kalorvik-.tmp",
+  };
+  for (const std::string& namn : egna) std::ofstream(kopior / namn) << "egen";
+
+  o.backend().messages.clear();
+  o.backend().fileDialogs.push_back([&](plat::FileDialog& d) {
+    d.fileName = (kopior / "befintlig.kdi").string();
+    return true;
+  });
+  o.f().OpenButton.UserClick();
+
+  EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+  std::sort(egna.begin(), egna.end());
+  EXPECT_EQ(DoldaFiler(kopior), egna);
+  const Bytes egen{'e', 'g', 'e', 'n'};
+  for (const std::string& namn : egna) EXPECT_EQ(Read((kopior / namn).string()), egen);
 }
 
 TEST(SparaSomKvarlamnat, GoesWhenAProjectIsCreatedInItsFolder) {

@@ -3,12 +3,15 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "oppet_projekt.h"
+#include "platform/file_lock.h"
 #include "rums_fil.h"
 #include "sidor.h"
+#include "support/another_program.h"
 #include "ui/katalogval/choose_dir_form.h"
 
 using plat::Answer;
@@ -128,6 +131,32 @@ TEST_F(SparaSom, AnExistingFileIsReplacedOnlyAfterTheQuestion) {
   SparaSomNamn(Kopia("annan.kdi"));
   EXPECT_EQ(Read(Kopia("annan.kdi")), original);
   ExpectOppet(Kopia("annan"));
+}
+
+// An empty file under the name, as a creation killed in an older program left it, is no project
+// to ask about: the copy takes its place, and the program holds it. While another program holds
+// it, that program is making its project there.
+TEST_F(SparaSom, AnEmptyFileUnderTheNameIsSavedOntoWithoutTheQuestion) {
+  Write(Kopia("tom.kdi"), {});
+  {
+    std::unique_ptr<plat::FileLock> deras;
+    ProgramHeldUntilKilled annat(
+        [&] { return (deras = plat::FileLock::Take(Kopia("tom.kdi"))) != nullptr; });
+    ASSERT_TRUE(annat.Started());
+    SparaSomNamn(Kopia("tom"));
+    ASSERT_EQ(o.backend().messages.size(), 1u);
+    EXPECT_EQ(o.backend().messages[0].text,
+              "Projektet " + Kopia("tom") +
+                  " är öppet i ett annat program.\rIngenting har öppnats, sparats eller raderats.");
+    ExpectOppet(o.dir.File("hus"));
+    EXPECT_EQ(Read(Kopia("tom.kdi")), Bytes{});
+  }
+  o.backend().messages.clear();
+  SparaSomNamn(Kopia("tom"));
+  EXPECT_TRUE(o.backend().messages.empty()) << o.backend().LastMessage();
+  EXPECT_EQ(Read(Kopia("tom.kdi")), original);
+  ExpectOppet(Kopia("tom"));
+  EXPECT_TRUE(plat::FileLock::IsHeld(Kopia("tom.kdi")));
 }
 
 TEST_F(SparaSom, AFailingCopyKeepsTheOldProjectOpenAndLeavesNoPartOfACopy) {

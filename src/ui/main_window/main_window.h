@@ -81,6 +81,9 @@ class TForm1 : public plat::Form,
   // Allmänna indata (allmanna_indata/): record 0, the building parts, the infiltration method.
   void HamtaAllmIndata();
   void SparaAllmIndata();
+  // Record 0 of a project whose first room is not saved yet, from the page: a zeroed record,
+  // and the system temperatures shown become the ones its radiators are rated for.
+  project::IndataPost NyAllmanPost();
   // The page's general data put into record 0 `post`, as SparaAllmIndata stores them.
   void AllmIndataTillPost(project::IndataPost& post);
   // Whether the design outdoor temperature is the outside temperature of a building part.
@@ -188,6 +191,9 @@ class TForm1 : public plat::Form,
   void FilValKontroll();
   // False when another program took the new project's file meanwhile: nothing was created.
   bool NyttProjekt();
+  // The new project's file holding `poster`, held by this program from before it has its name,
+  // or made of the empty file this program holds; false when another program holds the name.
+  bool SkapaProjektFil(const std::vector<project::IndataPost>& poster);
   void BefintligtProjekt();
   void VersionNekad();
   void ProjektOppet();

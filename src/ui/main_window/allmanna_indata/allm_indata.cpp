@@ -178,20 +178,26 @@ void TForm1::HamtaAllmIndata() {
   Projekt.DataChanges = false;
 }
 
+IndataPost TForm1::NyAllmanPost() {
+  for (const SystemTemp& t : kSystemTemp) Projekt.*t.rated = (this->*t.spin).Value();
+  Projekt.MomRumsTemp = RumsTempSpinEdit.Value();
+  IndataPost post;
+  AllmIndataTillPost(post);
+  return post;
+}
+
 void TForm1::SparaAllmIndata() {
   IndataPost post;
   if (Projekt.FilTom) {
-    for (const SystemTemp& t : kSystemTemp) Projekt.*t.rated = (this->*t.spin).Value();
-    Projekt.MomRumsTemp = RumsTempSpinEdit.Value();
+    post = NyAllmanPost();
   } else {
     // A record 0 that cannot be read is written anew from the page.
     try {
       post = ProjektFilen().LasAllmant();
     } catch (const plat::IoError&) {
     }
+    AllmIndataTillPost(post);
   }
-
-  AllmIndataTillPost(post);
   ProjektFilen().SkrivAllmant(post);
   // Only a record written counts for the revision date.
   Projekt.DataSparad = true;

@@ -1,9 +1,8 @@
 // Opening and creating a project: the open dialog, the version check, the error file, the
 // controls that need an open project, and the clearing of the previous project's views.
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -19,6 +18,7 @@
 #include "ui/main_window/grids/fel_grid.h"
 #include "ui/main_window/grids/summa_grid.h"
 #include "ui/main_window/grids/yt_grid.h"
+#include "ui/main_window/indata/rums_post.h"
 #include "ui/main_window/main_window.h"
 
 using plat::Answer;
@@ -28,20 +28,6 @@ using project::IndataPost;
 using projekt_namn::Katalog;
 using projekt_namn::UtanFiltillagg;
 using projekt_namn::UtanNamn;
-
-namespace {
-
-// A project file without a complete record 0 can never be opened; one that a failed
-// creation leaves behind is removed, while this program still holds it, so it does not
-// linger as a broken project.
-void TaBortOfullstandig(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size < IndataPost::kSize) std::filesystem::remove(path, ec);
-}
-
-}  // namespace
 
 int TForm1::ProgramVersion() const {
   return static_cast<int>(plat::Trunc(plat::StrToFloat(DecimalFormat(kVersion), Separator())));
@@ -60,7 +46,20 @@ void TForm1::OpenButtonClick() {
   if (UserComboBox.Text().empty())
     OpenDialog1.initialDir = Projekt.ProjektFilNamn.empty() ? Owner().GetBackend().DocumentsPath()
                                                             : Katalog(Projekt.ProjektFilNamn);
-  if (Owner().ExecuteFileDialog(OpenDialog1)) OppnaProjekt(OpenDialog1.fileName);
+  while (Owner().ExecuteFileDialog(OpenDialog1)) {
+    // An empty file is no project: the dialog's question before a name that does not exist is
+    // asked for it too, and No shows the dialog again, as it does there.
+    const std::string& valt = OpenDialog1.fileName;
+    if (!UtanNamn(valt)) {
+      const project::ProjektFil projekt(UtanFiltillagg(valt));
+      if (projekt.Tom() &&
+          Owner().MessageDlg(projekt.FilNamn<IndataPost>() + " finns inte.\rVill du skapa filen?",
+                             MsgIcon::Question, MsgButtons::YesNo) != Answer::Yes)
+        continue;
+    }
+    OppnaProjekt(valt);
+    break;
+  }
   PageControl1Change();
 }
 
@@ -88,7 +87,8 @@ void TForm1::FilValKontroll() {
       throw plat::IoError("kan inte skapa filen", Projekt.ProjektFilNamn);
     Projekt.ProjektFilNamn = UtanFiltillagg(Projekt.ProjektFilNamn);
 
-    if (!ProjektFilen().Finns<IndataPost>()) {
+    // An empty file, as a creation killed in an older program left it, is no project either.
+    if (!ProjektFilen().Finns<IndataPost>() || ProjektFilen().Tom()) {
       if (!NyttProjekt()) {
         IngetProjekt();
         return;
@@ -104,7 +104,6 @@ void TForm1::FilValKontroll() {
   } catch (const plat::PlatformError&) {
     // Whatever this opening got to, none of it may be taken for an open project: otherwise a
     // later save would write the previous project's page into this file.
-    if (Projekt.NyFil) TaBortOfullstandig(ProjektFilen().FilNamn<IndataPost>());
     IngetProjekt();
     throw;
   }
@@ -122,18 +121,6 @@ bool TForm1::NyttProjekt() {
         MsgIcon::Information, MsgButtons::YesNo);
     if (svar == Answer::No) NollStaellAllmData();
   }
-  // Created under the lock, so that a project another program made meanwhile, while the
-  // question was open, is neither opened twice nor written over.
-  const std::string fil = ProjektFilen().FilNamn<IndataPost>();
-  Projekt.ProjektLas = plat::FileLock::TakeOrCreate(fil);
-  if (!Projekt.ProjektLas) {
-    ProjektUpptaget(Projekt.ProjektFilNamn);
-    return false;
-  }
-  std::error_code ec;
-  if (std::filesystem::file_size(fil, ec) != 0 || ec)
-    throw plat::IoError("kan inte skapa filen", fil);
-  Projekt.NyFil = true;
   // What killed writers left in this folder goes as it would on opening a project here.
   ProjektFilen().TaBortKvarlamnat();
   // Room to type a new project's parts, but never fewer rows than the parts kept from the
@@ -145,13 +132,39 @@ bool TForm1::NyttProjekt() {
   StringGrid3.SetRowCount(rader);
   Datum.SetText(Owner().GetLocale().FormatShortDate(Owner().GetBackend().Today()));
   Projekt.BefInfiltrationTyp = InfiltrationRadioGroup.ItemIndex();
-  SparaAllmIndata();
+  // Record 0 and the empty room 1 as the general and the room page store them, put in place
+  // together: no moment shows the name a part of a project.
+  const IndataPost allmant = NyAllmanPost();
   RevDatum.SetText("");
   Nummer.SetText("1");
   StringGrid1.SetRowCount(yt_grid::kRaderNyFil);
-  SparaTransData();
+  if (!SkapaProjektFil({allmant, rums_post::FranSidan(*this, IndataPost())})) return false;
+  Projekt.NyFil = true;
+  Projekt.DataSparad = true;
+  Projekt.DataChanges = false;
   Projekt.FilTom = true;
   Projekt.RumNytt = true;
+  return true;
+}
+
+bool TForm1::SkapaProjektFil(const std::vector<IndataPost>& poster) {
+  const project::ProjektFil projekt = ProjektFilen();
+  const std::string fil = projekt.FilNamn<IndataPost>();
+  if (!Projekt.ProjektLas || !Projekt.ProjektLas->Holds(fil)) {
+    // A name that nothing has gets the whole file at once, held from before: of two programs
+    // creating one project only one gets it.
+    Projekt.ProjektLas = projekt.SkapaNy(poster);
+    if (Projekt.ProjektLas) return true;
+    Projekt.ProjektLas = plat::FileLock::Take(fil);
+    if (!Projekt.ProjektLas) {
+      ProjektUpptaget(Projekt.ProjektFilNamn);
+      return false;
+    }
+  }
+  // A file held here becomes the project only while it is empty; a project that another
+  // program made meanwhile, while the question was open, is not written over.
+  if (!projekt.Tom()) throw plat::IoError("kan inte skapa filen", fil);
+  projekt.Skapa(poster);
   return true;
 }
 

@@ -1,5 +1,8 @@
 // "&Spara som": the stored records of the open project copied under a new name, which then
 // becomes the open project.
+#include <filesystem>
+#include <system_error>
+
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
@@ -33,24 +36,26 @@ void TForm1::SaveAsButtonClick() {
       Owner().ShowMessage("Data är redan sparade under detta filnamn");
       return;
     }
-    // Held, and made when new, before anything is asked or copied: of two programs saving onto
-    // one name only one gets it, and no other program's project is replaced.
+    // Until the copy is complete the open project stays the one open. A name that nothing has
+    // gets the copy only once it is complete, held from before: of two programs saving onto one
+    // new name only one gets it, and a kill leaves no part of a project under the name.
     const std::string mal = ny.FilNamn<project::IndataPost>();
-    std::shared_ptr<plat::FileLock> las = plat::FileLock::TakeOrCreate(mal);
+    std::error_code ec;
+    std::shared_ptr<plat::FileLock> las;
+    if (!std::filesystem::exists(mal, ec)) las = oppen.KopieraTillNy(ny);
     if (!las) {
-      ProjektUpptaget(ny.ProjektFilNamn());
-      return;
-    }
-    if (!las->Created() && Owner().MessageDlg(mal + " finns redan.\rVill du ersätta den?",
-                                              MsgIcon::Question, MsgButtons::YesNo) != Answer::Yes)
-      continue;
-    // Until the copy is complete the open project stays the one open; the replace carries the
-    // lock over to the copy.
-    try {
+      // A file has the name: held before anything is asked or copied, so no other program's
+      // project is replaced. An empty one is no project and is taken over without asking.
+      las = plat::FileLock::Take(mal);
+      if (!las) {
+        ProjektUpptaget(ny.ProjektFilNamn());
+        return;
+      }
+      if (!ny.Tom() && Owner().MessageDlg(mal + " finns redan.\rVill du ersätta den?",
+                                          MsgIcon::Question, MsgButtons::YesNo) != Answer::Yes)
+        continue;
+      // The replace carries the lock over to the copy.
       oppen.KopieraTill(ny);
-    } catch (...) {
-      las->UndoCreate();
-      throw;
     }
     Projekt.ProjektFilNamn = ny.ProjektFilNamn();
     Projekt.ProjektLas = std::move(las);
