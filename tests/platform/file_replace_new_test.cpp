@@ -21,6 +21,7 @@
 #include "platform/file_replace.h"
 #include "replaced_files.h"
 #include "support/another_program.h"
+#include "support/program_started_together.h"
 #include "support/temp_dir.h"
 
 // Named, not anonymous: grouped builds put this file in one unit with others.
@@ -117,59 +118,21 @@ struct Writing {
   Refused refused;
 };
 
-// A program that, once the test closes both ends of `start`, writes `content` onto the new name
-// `target` through a file system that refuses what `how` says, tells whether it got the name,
-// and keeps what it got until the test lets it go.
-class NewNameWriter {
- public:
-  NewNameWriter(const std::string& target, const std::string& content, const Writing& how,
-                const int (&start)[2]) {
-    int told[2];
-    int end[2];
-    if (::pipe(told) != 0 || ::pipe(end) != 0) throw std::runtime_error("pipe failed");
-    child_ = ::fork();
-    if (child_ < 0) throw std::runtime_error("fork failed");
-    if (child_ == 0) {
-      ::close(told[0]);
-      ::close(end[1]);
-      ::close(start[1]);
-      char said = 0;
-      if (!names_refused::Refuse(how.refused) || ::read(start[0], &said, 1) != 0) ::_exit(2);
-      try {
+// A program that, once every writer may start, writes `content` onto the new name `target`
+// through a file system that refuses what `how` says, tells whether it got the name ('1' or
+// '0'), and keeps what it got until the test lets it go.
+std::unique_ptr<ProgramStartedTogether> NewNameWriter(const std::string& target,
+                                                      const std::string& content,
+                                                      const Writing& how, const int (&start)[2]) {
+  return std::make_unique<ProgramStartedTogether>(
+      start, [&](const ProgramStartedTogether::Gate& gate) {
+        if (!names_refused::Refuse(how.refused)) ::_exit(2);
+        gate.AwaitStart();
         const std::unique_ptr<FileLock> lock = MakeNew(target, content, how.staging);
-        said = lock ? '1' : '0';
-        if (::write(told[1], &said, 1) != 1) ::_exit(2);
-        // Until the test closes its end, or dies.
-        static_cast<void>(::read(end[0], &said, 1));
-      } catch (const std::exception&) {
-        ::_exit(3);
-      }
-      ::_exit(0);
-    }
-    ::close(told[1]);
-    ::close(end[0]);
-    told_ = told[0];
-    end_ = end[1];
-  }
-  ~NewNameWriter() {
-    ::close(told_);
-    ::close(end_);
-    if (child_ > 0) ::waitpid(child_, nullptr, 0);
-  }
-  NewNameWriter(const NewNameWriter&) = delete;
-  NewNameWriter& operator=(const NewNameWriter&) = delete;
-
-  // '1' it got the name, '0' it did not, 0 it failed.
-  char Told() const {
-    char said = 0;
-    return ::read(told_, &said, 1) == 1 ? said : 0;
-  }
-
- private:
-  pid_t child_ = 0;
-  int told_ = -1;
-  int end_ = -1;
-};
+        gate.Tell(lock ? '1' : '0');
+        gate.AwaitEnd();
+      });
+}
 
 class FileReplaceNewTogether : public ::testing::TestWithParam<Writing> {};
 
@@ -191,11 +154,11 @@ TEST_P(FileReplaceNewTogether, OfTwoWritersOntoOneNewNameExactlyOneGetsItWholeAn
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
     {
-      const NewNameWriter a(target, contents[0], GetParam(), start);
-      const NewNameWriter b(target, contents[1], GetParam(), start);
+      const auto a = NewNameWriter(target, contents[0], GetParam(), start);
+      const auto b = NewNameWriter(target, contents[1], GetParam(), start);
       ::close(start[0]);
       ::close(start[1]);
-      const char told[] = {a.Told(), b.Told()};
+      const char told[] = {a->Told(), b->Told()};
       std::string both(told, 2);
       std::sort(both.begin(), both.end());
       ASSERT_EQ(both, "01");

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/file_lock.h"
 #include "projekt_fil.h"
 #include "rums_fil.h"
+#include "support/program_started_together.h"
 #include "support/started_program.h"
 #include "support/temp_dir.h"
 
@@ -116,63 +118,31 @@ TEST(SparaSomMal, ACopyThatFailsOntoANewNameLeavesNoFile) {
   EXPECT_EQ(kvar, (std::vector<std::string>{"eget.kdi", "hus.kdi"}));
 }
 
-// A program in a process of its own that opens `projekt`, says it is ready, saves it as `ny`
-// when the test closes both ends of `start`, and tells what came of it: 1 it has `ny` open, 2 it
-// was told that another program holds `ny` and still has its own open, 0 anything else. It stays
-// until the test has looked at the files.
-class SparandeProgram {
- public:
-  SparandeProgram(const std::string& projekt, const std::string& ny, const int (&start)[2]) {
-    int svar[2];
-    int slut[2];
-    if (::pipe(svar) != 0 || ::pipe(slut) != 0) throw std::runtime_error("pipe failed");
-    barn_ = ::fork();
-    if (barn_ < 0) throw std::runtime_error("fork failed");
-    if (barn_ == 0) {
-      ::close(svar[0]);
-      ::close(slut[1]);
-      ::close(start[1]);
-      StartedProgram p;
-      ValjIDialog(p, p.Form1().OpenButton, projekt + ".kdi");
-      char tecken = p.Form1().Projekt.FilOppen ? 'r' : '0';
-      if (::write(svar[1], &tecken, 1) != 1 || ::read(start[0], &tecken, 1) != 0) ::_exit(2);
-      p.backend.messages.clear();
-      ValjIDialog(p, p.Form1().SaveAsButton, ny + ".kdi");
-      const TForm1& f = p.Form1();
-      tecken = '0';
-      if (f.Projekt.ProjektFilNamn == ny && p.backend.messages.empty()) tecken = '1';
-      if (f.Projekt.ProjektFilNamn == projekt && f.Projekt.FilOppen &&
-          p.backend.messages.size() == 1 && p.backend.messages[0].text == ProjektUpptaget(ny))
-        tecken = '2';
-      if (::write(svar[1], &tecken, 1) != 1) ::_exit(2);
-      // Until the test closes its end, or dies.
-      static_cast<void>(::read(slut[0], &tecken, 1));
-      ::_exit(0);
-    }
-    ::close(svar[1]);
-    ::close(slut[0]);
-    svar_ = svar[0];
-    slut_ = slut[1];
-  }
-  ~SparandeProgram() {
-    ::close(svar_);
-    ::close(slut_);
-    if (barn_ > 0) ::waitpid(barn_, nullptr, 0);
-  }
-  SparandeProgram(const SparandeProgram&) = delete;
-  SparandeProgram& operator=(const SparandeProgram&) = delete;
-
-  // The next thing the program said: 'r' ready, then '1', '2' or '0'.
-  char Svar() const {
-    char tecken = 0;
-    return ::read(svar_, &tecken, 1) == 1 ? tecken : 0;
-  }
-
- private:
-  pid_t barn_ = 0;
-  int svar_ = -1;
-  int slut_ = -1;
-};
+// A program that opens `projekt`, tells 'r' once it is ready, saves it as `ny` once every
+// program may start, and tells what came of it: 1 it has `ny` open, 2 it was told that another
+// program holds `ny` and still has its own open, 0 anything else. It stays until the test has
+// looked at the files.
+std::unique_ptr<ProgramStartedTogether> SparandeProgram(const std::string& projekt,
+                                                        const std::string& ny,
+                                                        const int (&start)[2]) {
+  return std::make_unique<ProgramStartedTogether>(
+      start, [&](const ProgramStartedTogether::Gate& gate) {
+        StartedProgram p;
+        ValjIDialog(p, p.Form1().OpenButton, projekt + ".kdi");
+        gate.Tell(p.Form1().Projekt.FilOppen ? 'r' : '0');
+        gate.AwaitStart();
+        p.backend.messages.clear();
+        ValjIDialog(p, p.Form1().SaveAsButton, ny + ".kdi");
+        const TForm1& f = p.Form1();
+        char utfall = '0';
+        if (f.Projekt.ProjektFilNamn == ny && p.backend.messages.empty()) utfall = '1';
+        if (f.Projekt.ProjektFilNamn == projekt && f.Projekt.FilOppen &&
+            p.backend.messages.size() == 1 && p.backend.messages[0].text == ProjektUpptaget(ny))
+          utfall = '2';
+        gate.Tell(utfall);
+        gate.AwaitEnd();
+      });
+}
 
 TEST(SparaSomMal, TwoProgramsSavingOntoOneNewNameTogetherOneGetsItTheOtherKeepsItsOwn) {
   for (int gang = 0; gang < 20; ++gang) {
@@ -182,14 +152,14 @@ TEST(SparaSomMal, TwoProgramsSavingOntoOneNewNameTogetherOneGetsItTheOtherKeepsI
     ASSERT_EQ(::pipe(start), 0);
     char utfall[2];
     {
-      SparandeProgram a(t.hus, t.ny, start);
-      SparandeProgram b(t.eget, t.ny, start);
+      const auto a = SparandeProgram(t.hus, t.ny, start);
+      const auto b = SparandeProgram(t.eget, t.ny, start);
       ::close(start[0]);
-      ASSERT_EQ(a.Svar(), 'r');
-      ASSERT_EQ(b.Svar(), 'r');
+      ASSERT_EQ(a->Told(), 'r');
+      ASSERT_EQ(b->Told(), 'r');
       ::close(start[1]);
-      utfall[0] = a.Svar();
-      utfall[1] = b.Svar();
+      utfall[0] = a->Told();
+      utfall[1] = b->Told();
       // Both programs still live: one of them holds the new name.
       EXPECT_TRUE(plat::FileLock::IsHeld(t.ny + ".kdi"));
     }
