@@ -60,6 +60,21 @@ std::vector<std::string> Listed(QFileDialog& dialog) {
   return names;
 }
 
+// A pattern typed in the dialog and Enter: the dialog stays open on the files it matches.
+struct TypedPattern {
+  const char* typed;
+  std::vector<std::string> shown;
+};
+void TypeEach(QFileDialog& dialog, QLineEdit& line, const std::vector<TypedPattern>& fall) {
+  for (const TypedPattern& c : fall) {
+    line.setText(QString::fromLatin1(c.typed));
+    QTest::keyClick(&line, Qt::Key_Return);
+    ASSERT_TRUE(dialog.isVisible()) << c.typed;
+    static_cast<void>(QTest::qWaitFor([&] { return Listed(dialog) == c.shown; }));
+    EXPECT_EQ(Listed(dialog), c.shown) << c.typed;
+  }
+}
+
 // The files of `dir` that a file dialog shows: hidden ones and folders left out.
 std::vector<std::string> Files(const fs::path& dir) {
   std::vector<std::string> names;
@@ -138,10 +153,7 @@ TEST_F(FilDialogNamn, AWildcardShowsTheFilesItMatchesAndNamesNone) {
     fs::create_directory(q.dir.Path() / "arkiv");
     for (const char* namn : {"Hos.kdi", "his", "hus.txt", "arkiv/Villa.kdi", "arkiv/Villa.txt"})
       projekt_fil::Write(q.dir.File(namn), {});
-    const struct {
-      const char* typed;
-      std::vector<std::string> shown;
-    } fall[] = {
+    const std::vector<TypedPattern> fall = {
         {"*", Files(q.dir.Path())},
         {"*.kdi", {"Annat.kdi", "Hos.kdi", "Hus.kdi"}},
         {"h?s", {"Hos.kdi", "Hus.kdi", "his"}},
@@ -152,13 +164,7 @@ TEST_F(FilDialogNamn, AWildcardShowsTheFilesItMatchesAndNamesNone) {
         [&](QFileDialog& dialog) {
           auto* line = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
           ASSERT_NE(line, nullptr);
-          for (const auto& c : fall) {
-            line->setText(QString::fromLatin1(c.typed));
-            QTest::keyClick(line, Qt::Key_Return);
-            ASSERT_TRUE(dialog.isVisible()) << c.typed;
-            static_cast<void>(QTest::qWaitFor([&] { return Listed(dialog) == c.shown; }));
-            EXPECT_EQ(Listed(dialog), c.shown) << c.typed;
-          }
+          TypeEach(dialog, *line, fall);
           EXPECT_EQ(line->text(), "*.kdi");
           line->setText(QString::fromStdString(q.dir.File(d.namn)));
           QTest::keyClick(line, Qt::Key_Return);
@@ -186,20 +192,8 @@ TEST_F(FilDialogNamn, AWildcardInADialogOfExistingFilesShowsTheFilesItMatches) {
       [&](QFileDialog& dialog) {
         auto* line = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(line, nullptr);
-        const struct {
-          const char* typed;
-          std::vector<std::string> shown;
-        } fall[] = {
-            {"*.kdi", {"Annat.kdi", "Hus.kdi", "del*.kdi"}},
-            {"A?nat", {"Annat.kdi"}},
-        };
-        for (const auto& c : fall) {
-          line->setText(QString::fromLatin1(c.typed));
-          QTest::keyClick(line, Qt::Key_Return);
-          ASSERT_TRUE(dialog.isVisible()) << c.typed;
-          static_cast<void>(QTest::qWaitFor([&] { return Listed(dialog) == c.shown; }));
-          EXPECT_EQ(Listed(dialog), c.shown) << c.typed;
-        }
+        TypeEach(dialog, *line,
+                 {{"*.kdi", {"Annat.kdi", "Hus.kdi", "del*.kdi"}}, {"A?nat", {"Annat.kdi"}}});
         line->setText(QStringLiteral("del*"));
         QTest::keyClick(line, Qt::Key_Return);
       },
