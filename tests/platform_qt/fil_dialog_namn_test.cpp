@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -60,6 +61,18 @@ std::vector<std::string> Listed(QFileDialog& dialog) {
   return names;
 }
 
+// Whether the detail view shows every cell after the name whole.
+bool ColumnsFit(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  const QAbstractItemModel* model = view->model();
+  for (int c = 1; c < view->header()->count(); ++c)
+    for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+      if (view->columnWidth(c) <
+          view->sizeHintForIndex(model->index(r, c, view->rootIndex())).width())
+        return false;
+  return true;
+}
+
 // A pattern typed in the dialog and Enter: the dialog stays open on the files it matches.
 struct TypedPattern {
   const char* typed;
@@ -72,6 +85,7 @@ void TypeEach(QFileDialog& dialog, QLineEdit& line, const std::vector<TypedPatte
     ASSERT_TRUE(dialog.isVisible()) << c.typed;
     static_cast<void>(QTest::qWaitFor([&] { return Listed(dialog) == c.shown; }));
     EXPECT_EQ(Listed(dialog), c.shown) << c.typed;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ColumnsFit(dialog); })) << c.typed;
   }
 }
 

@@ -18,15 +18,18 @@ namespace {
 
 // Qt sizes the detail view's columns for sample texts of its own, too narrow for a size such
 // as "30,5 KiB" or for the names of the user's language, and gives the name column so much
-// that the date falls off the view; each directory shown fits every column to what it holds.
+// that the date falls off the view; each directory shown, and each set of files a typed pattern
+// shows, fits every column to what it holds.
 void FitColumnsToContents(QFileDialog& dialog) {
   auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   auto* model = dialog.findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
   if (!view || !model) return;
-  QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+  const auto fit = [view] {
     for (int column = 0; column < view->header()->count(); ++column)
       view->resizeColumnToContents(column);
-  });
+  };
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, view, fit);
+  QObject::connect(model, &QFileSystemModel::layoutChanged, view, fit);
 }
 
 // A typed name that names nothing as it stands is taken as the file that the filter's extension
