@@ -33,7 +33,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ParseFilter(
 std::vector<std::string> FilterExtensions(const std::string& filter);
 
 // Whether a name chosen in a dialog is a pattern ("*", "*.kdi", "h?s"): its last part holds a
-// wildcard. A dialog that allows a new name takes it for the files to show, never for a name.
+// wildcard. A dialog that allows a new name takes it for the files to show, never for a name;
+// one of existing files does the same unless a file has that very name.
 bool IsPattern(const std::string& chosen);
 
 // The file that a name chosen in a dialog names. The dialogs show files without their
