@@ -42,6 +42,21 @@ void Yta(project::IndataPost& rum, int k, const std::string& namn) {
   rum.SetPaslag(k, "0");
 }
 
+// A room "Rum" with `ytor` surfaces, `antal` identical rooms and an infiltration flow; with
+// `storlek`, also its length, width and height.
+project::IndataPost RumMedYtor(int ytor, int antal, bool storlek) {
+  project::IndataPost rum = Rum("Rum");
+  for (int k = 1; k <= ytor; ++k) Yta(rum, k, "Yta " + std::to_string(k));
+  rum.SetAntalLikaRum(antal);
+  if (storlek) {
+    rum.SetRumsLangd("4");
+    rum.SetRumsBredd("3");
+    rum.SetRumsHojd("2,4");
+  }
+  rum.SetInfiltrationsFlow("5");
+  return rum;
+}
+
 class Indata : public ::testing::Test {
  protected:
   Indata() { Matt(printer); }
@@ -243,10 +258,7 @@ TEST_F(Indata, WithoutARemarkTheNextRoomFollowsTheSurfacesAndTheAdvance) {
   for (const Fall& f : fall) {
     SCOPED_TRACE(f.namn);
     printer.printed.clear();
-    project::IndataPost rum = Rum("Rum");
-    for (int k = 1; k <= f.ytor; ++k) Yta(rum, k, "Yta " + std::to_string(k));
-    rum.SetAntalLikaRum(f.antal);
-    rum.SetInfiltrationsFlow("5");
+    const project::IndataPost rum = RumMedYtor(f.ytor, f.antal, false);
     SkrivUt({rum, Rum("Nästa")}, f.metod);
     EXPECT_EQ(Forsta(printer, "Nästa")->y, f.nasta * kRad);
     EXPECT_LT(Forsta(printer, std::to_string(f.antal) + " st")->y, f.nasta * kRad);
@@ -280,13 +292,7 @@ TEST_F(Indata, RemarkAndNextRoomFollowTheRoomsLowestLine) {
   for (const Fall& f : fall) {
     SCOPED_TRACE(f.namn);
     printer.printed.clear();
-    project::IndataPost rum = Rum("Rum");
-    for (int k = 1; k <= f.ytor; ++k) Yta(rum, k, "Yta " + std::to_string(k));
-    rum.SetAntalLikaRum(f.antal);
-    rum.SetRumsLangd("4");
-    rum.SetRumsBredd("3");
-    rum.SetRumsHojd("2,4");
-    rum.SetInfiltrationsFlow("5");
+    project::IndataPost rum = RumMedYtor(f.ytor, f.antal, true);
     if (f.info) rum.SetInfo("Nytt golv");
     SkrivUt({rum, Rum("Nästa")}, f.metod);
     const int sista = f.nasta - 2;
@@ -360,13 +366,7 @@ TEST_F(Indata, NoLineIsPrintedOverAnother) {
     printer = plat::ScriptedPrinter();
     Matt(printer);
     if (f.hojd != 0) printer.heightPx = f.hojd;
-    project::IndataPost rum = Rum("Rum");
-    for (int k = 1; k <= f.ytor; ++k) Yta(rum, k, "Yta " + std::to_string(k));
-    rum.SetAntalLikaRum(f.antal);
-    rum.SetRumsLangd("4");
-    rum.SetRumsBredd("3");
-    rum.SetRumsHojd("2,4");
-    rum.SetInfiltrationsFlow("5");
+    project::IndataPost rum = RumMedYtor(f.ytor, f.antal, true);
     rum.SetInfo("Anmärkning");
     SkrivUt({rum, Rum("Nästa")}, f.metod);
     IngetOverTryck();
